@@ -1,0 +1,48 @@
+#pragma once
+// Game logic components. Besides the lifecycle hooks of Component, a behaviour gets:
+//   start       once, before its first update (objects made during a frame start next frame)
+//   update      every frame while active and enabled
+//   lateUpdate  every frame after routines resume (camera followers)
+//   onCollision*/onTrigger*  after each physics step, with the other object; delivered
+//               to every behaviour of an active object, enabled or not
+// and runs timed routines (routine.hpp) owned by its object.
+
+#include "platform/core/collision.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/routine.hpp"
+
+namespace engine {
+
+struct Time;
+class Random;
+
+class Behaviour : public Component {
+ public:
+  virtual void start() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onCollisionEnter(const Collision&) {}
+  virtual void onCollisionStay(const Collision&) {}
+  virtual void onCollisionExit(const Collision&) {}
+  virtual void onTriggerEnter(Collider&) {}
+  virtual void onTriggerStay(Collider&) {}
+  virtual void onTriggerExit(Collider&) {}
+
+  // Runs routine to its first wait now; it lives until it returns or this object
+  // is deactivated or destroyed.
+  void startRoutine(Routine routine);
+  void stopAllRoutines();
+
+  Time& time() const;
+  Random& random() const;
+
+ protected:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other) : Component(other) {}
+
+ private:
+  friend class World;
+  bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "platform/core/object.hpp"
+
+#include "platform/core/world.hpp"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name, bool isTemplate)
+    : world_(&world), name_(std::move(name)), isTemplate_(isTemplate), transform_(*this) {}
+
+GameObject::~GameObject() {
+  for (Transform* c : transform_.children_) c->parent_ = nullptr;
+}
+
+void GameObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  world_->refreshActivity(*this);
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+  c->owner_ = this;
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  world_->componentAttached(ref);
+}
+
+void GameObject::parentChanged() { world_->refreshActivity(*this); }
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+// Scene objects: a name, a tag, a layer, an active flag, a transform and components.
+// Objects are made and owned by their World (world.hpp); game code holds plain
+// pointers, valid until the object is destroyed at the end of a frame.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/transform.hpp"
+
+namespace engine {
+
+class World;
+
+class GameObject {
+ public:
+  GameObject(World& world, std::string name, bool isTemplate);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  // Active itself and every parent active, in a running scene (templates never are).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  World& world() const { return *world_; }
+  bool isTemplate() const { return isTemplate_; }
+  bool isDestroyed() const { return destroyed_; }
+  int scene() const { return scene_; }
+
+  // Adds a component built from args. T must be copy-constructible to be cloned
+  // with its object. On an active object outside a scene build, awake and onEnable
+  // run before this returns.
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_copy_constructible_v<T>)
+      c->cloner_ = [](const Component& from) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(from));
+      };
+    T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+
+  template <class T>
+  T* getComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    return out;
+  }
+  // This object's first T, else its descendants' (depth first); inactive ones too if asked.
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_ && !isTemplate_) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (Transform* c : transform_.children())
+      if (T* t = c->gameObject().getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* getComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
+      if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // A descendant by name or '/'-path; nullptr when absent.
+  GameObject* findChild(std::string_view path) const {
+    Transform* t = transform_.find(path);
+    return t ? &t->gameObject() : nullptr;
+  }
+
+ private:
+  friend class World;
+  friend class Transform;
+  void attach(std::unique_ptr<Component> c);
+  void parentChanged();
+
+  World* world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool isTemplate_;
+  bool destroyed_ = false;
+  int scene_ = 0;
+  std::size_t index_ = 0;  // slot in the world's object list
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,389 @@
+#include "platform/core/world.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/behaviour.hpp"
+#include "platform/core/frame_system.hpp"
+#include "platform/core/log.hpp"
+
+namespace engine {
+namespace {
+
+template <class T>
+T& require(T* part, const char* what) {
+  if (!part) {
+    log().error(std::string("engine part not wired: ") + what);
+    std::abort();
+  }
+  return *part;
+}
+
+// Physics never takes more steps in one frame than the capped frame time can hold.
+constexpr int kMaxStepsPerFrame = 20;
+
+}  // namespace
+
+World::World(std::uint32_t seed) : random_(seed) {}
+
+World::~World() {
+  tearingDown_ = true;
+  scheduler_.stopAll();
+  while (!objects_.empty()) {
+    GameObject* root = objects_.back().get();
+    while (root->transform_.parent()) root = &root->transform_.parent()->gameObject();
+    destroyTreeNow(*root);
+  }
+}
+
+Input& World::input() const { return require(parts_.input, "input"); }
+PhysicsWorld& World::physics() const { return require(parts_.physics, "physics"); }
+SceneManager& World::scenes() const { return require(parts_.scenes, "scenes"); }
+Settings& World::settings() const { return require(parts_.settings, "settings"); }
+Services& World::services() const { return require(parts_.services, "services"); }
+HttpClient& World::http() const { return require(parts_.http, "http"); }
+AudioSystem& World::audio() const { return require(parts_.audio, "audio"); }
+
+// ---- objects ---------------------------------------------------------------
+
+GameObject& World::makeObject(std::string name, Transform* parent, bool isTemplate) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name), isTemplate);
+  GameObject& o = *owned;
+  auto& list = isTemplate ? templates_ : objects_;
+  o.index_ = list.size();
+  o.scene_ = parent ? parent->gameObject().scene_ : currentScene_;
+  list.push_back(std::move(owned));
+  if (parent) {
+    o.transform_.parent_ = parent;
+    parent->children_.push_back(&o.transform_);
+  }
+  if (!isTemplate) {
+    o.activeInHierarchy_ = o.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (buildDepth_ > 0) builtObjects_.push_back(&o);
+  }
+  return o;
+}
+
+GameObject& World::createObject(std::string name, Transform* parent) {
+  return makeObject(std::move(name), parent, false);
+}
+
+GameObject& World::createTemplate(std::string name, Transform* parent) {
+  return makeObject(std::move(name), parent, true);
+}
+
+GameObject& World::cloneTree(const GameObject& original, Transform* parent) {
+  GameObject& copy = makeObject(original.name_, parent, false);
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.transform_.localPosition_ = original.transform_.localPosition_;
+  copy.transform_.localRotation_ = original.transform_.localRotation_;
+  copy.transform_.localScale_ = original.transform_.localScale_;
+  // activeSelf before children, so that their activeInHierarchy is right.
+  copy.activeSelf_ = original.activeSelf_;
+  copy.activeInHierarchy_ = copy.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  for (const auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    if (!c->cloner_) {
+      log().error("cannot copy a component of " + original.name_ + ": it is not copyable");
+      continue;
+    }
+    std::unique_ptr<Component> cc = c->cloner_(*c);
+    cc->cloner_ = c->cloner_;
+    copy.attach(std::move(cc));
+  }
+  for (const Transform* child : original.transform_.children_) cloneTree(child->gameObject(), &copy.transform_);
+  return copy;
+}
+
+GameObject& World::instantiate(const GameObject& original, Transform* parent) {
+  beginBuild();
+  GameObject& copy = cloneTree(original, parent);
+  copy.name_ += "(Clone)";
+  endBuild();
+  return copy;
+}
+
+GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
+  beginBuild();
+  GameObject& copy = cloneTree(original, parent);
+  copy.name_ += "(Clone)";
+  copy.transform_.setPositionAndRotation(position, rotation);
+  endBuild();
+  return copy;
+}
+
+void World::beginBuild() { ++buildDepth_; }
+
+void World::endBuild() {
+  if (--buildDepth_ > 0) return;
+  // Hooks may build more objects: take the list first.
+  std::vector<GameObject*> built;
+  built.swap(builtObjects_);
+  for (GameObject* o : built) {
+    if (o->destroyed_ || !o->activeInHierarchy_) continue;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) refreshComponent(*o->components_[i]);
+  }
+}
+
+void World::keepAcrossLoads(GameObject& root) {
+  if (root.transform_.parent()) root.transform_.setParent(nullptr);
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->scene_ = kPersistentScene;
+    for (Transform* c : o->transform_.children_) stack.push_back(&c->gameObject());
+  }
+}
+
+std::vector<GameObject*> World::rootsOfScene(int scene) const {
+  std::vector<GameObject*> roots;
+  for (const auto& o : objects_)
+    if (o->scene_ == scene && !o->transform_.parent()) roots.push_back(o.get());
+  return roots;
+}
+
+GameObject* World::find(std::string_view name) const {
+  const auto slash = name.find('/');
+  for (const auto& o : objects_) {
+    if (!o->activeInHierarchy_ || o->destroyed_) continue;
+    if (slash == std::string_view::npos) {
+      if (o->name_ == name) return o.get();
+    } else if (!o->transform_.parent() && o->name_ == name.substr(0, slash)) {
+      if (GameObject* found = o->findChild(name.substr(slash + 1)); found && found->activeInHierarchy_) return found;
+    }
+  }
+  return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) found.push_back(o.get());
+  return found;
+}
+
+// ---- activity and hooks ----------------------------------------------------
+
+void World::componentAttached(Component& c) {
+  GameObject& o = *c.owner_;
+  if (o.isTemplate_) return;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+  if (buildDepth_ > 0) builtObjects_.push_back(&o);  // endBuild runs its hooks
+  refreshComponent(c);
+}
+
+void World::refreshComponent(Component& c) {
+  if (buildDepth_ > 0 || tearingDown_) return;
+  GameObject& o = *c.owner_;
+  if (o.activeInHierarchy_ && !c.awoken_ && !c.destroyed_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+  const bool shouldLive = o.activeInHierarchy_ && c.enabled_ && c.awoken_ && !c.destroyed_;
+  if (shouldLive && !c.live_) {
+    c.live_ = true;
+    c.onEnable();
+  } else if (!shouldLive && c.live_) {
+    c.live_ = false;
+    c.onDisable();
+  }
+}
+
+void World::refreshActivity(GameObject& o) {
+  const Transform* parent = o.transform_.parent();
+  const bool now = !o.isTemplate_ && !o.destroyed_ && o.activeSelf_ &&
+                   (!parent || parent->gameObject().activeInHierarchy_);
+  const bool changed = now != o.activeInHierarchy_;
+  o.activeInHierarchy_ = now;
+  if (changed && !now) scheduler_.stopOwnedBy(&o);
+  if (changed)
+    for (std::size_t i = 0; i < o.components_.size(); ++i) refreshComponent(*o.components_[i]);
+  // Copy: a hook may reparent children.
+  const std::vector<Transform*> children = o.transform_.children_;
+  for (Transform* c : children) refreshActivity(c->gameObject());
+}
+
+// ---- destruction -----------------------------------------------------------
+
+void World::destroy(GameObject& object, float delaySeconds) {
+  if (object.destroyed_ || object.isTemplate_) return;
+  if (delaySeconds > 0) {
+    delayedDestroys_.push_back({&object, time_.time + delaySeconds});
+    return;
+  }
+  object.destroyed_ = true;
+  destroyQueue_.push_back(&object);
+}
+
+void World::destroy(Component& component) {
+  if (component.destroyed_) return;
+  component.destroyed_ = true;
+  componentQueue_.push_back(&component);
+}
+
+void World::destroyImmediate(GameObject& object) {
+  object.destroyed_ = true;
+  destroyTreeNow(object);
+}
+
+void World::deactivateTree(GameObject& o) {
+  const bool was = o.activeInHierarchy_;
+  o.activeInHierarchy_ = false;
+  scheduler_.stopOwnedBy(&o);
+  if (was)
+    for (auto& c : o.components_)
+      if (c->live_) {
+        c->live_ = false;
+        if (!tearingDown_) c->onDisable();  // at teardown, components clean up in destructors
+      }
+  for (Transform* c : o.transform_.children_) deactivateTree(c->gameObject());
+}
+
+void World::destroyTreeNow(GameObject& root) {
+  deactivateTree(root);
+  // Depth first, children before parents, so a parent's onDestroy still sees nothing stale.
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    order.push_back(o);
+    for (Transform* c : o->transform_.children_) stack.push_back(&c->gameObject());
+  }
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    GameObject* o = *it;
+    o->destroyed_ = true;
+    for (auto& c : o->components_)
+      if (c->awoken_ && !tearingDown_) c->onDestroy();
+  }
+  root.transform_.detachFromParent();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    GameObject* o = *it;
+    for (auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    std::replace(destroyQueue_.begin(), destroyQueue_.end(), o, static_cast<GameObject*>(nullptr));
+    std::erase_if(delayedDestroys_, [o](const Delayed& d) { return d.object == o; });
+    std::erase_if(componentQueue_, [o](const Component* c) { return c->owner_ == o; });
+    auto& list = o->isTemplate_ ? templates_ : objects_;
+    const std::size_t i = o->index_;
+    std::swap(list[i], list.back());
+    list[i]->index_ = i;
+    list.pop_back();  // frees o
+  }
+}
+
+void World::removeComponentNow(GameObject& o, std::size_t index) {
+  Component& c = *o.components_[index];
+  if (c.live_) {
+    c.live_ = false;
+    c.onDisable();
+  }
+  if (c.awoken_) c.onDestroy();
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    scheduler_.stopOwnedBy(&o);  // routines belong to the object; a lone behaviour's go with it
+    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+  }
+  o.components_.erase(o.components_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void World::flushDestroyed() {
+  for (std::size_t i = 0; i < delayedDestroys_.size();) {
+    if (time_.time >= delayedDestroys_[i].at) {
+      GameObject* o = delayedDestroys_[i].object;
+      delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+      destroy(*o);
+    } else {
+      ++i;
+    }
+  }
+  while (!componentQueue_.empty()) {
+    Component* c = componentQueue_.back();
+    componentQueue_.pop_back();
+    GameObject& o = *c->owner_;
+    for (std::size_t i = 0; i < o.components_.size(); ++i)
+      if (o.components_[i].get() == c) {
+        removeComponentNow(o, i);
+        break;
+      }
+  }
+  // onDestroy hooks may queue more: keep going until the queue is empty.
+  while (!destroyQueue_.empty()) {
+    GameObject* o = destroyQueue_.front();
+    destroyQueue_.erase(destroyQueue_.begin());
+    if (o) destroyTreeNow(*o);
+  }
+  std::erase(behaviours_, nullptr);
+}
+
+// ---- the frame ---------------------------------------------------------------
+
+void World::runFixedSteps() {
+  accumulator_ += time_.deltaTime;
+  const double step = time_.fixedDeltaTime;
+  const float frameDelta = time_.deltaTime;
+  int steps = 0;
+  while (accumulator_ >= step - 1e-9 && steps < kMaxStepsPerFrame) {
+    accumulator_ -= step;
+    ++steps;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    for (FrameSystem* s : systems_) s->fixedStep(*this, time_.fixedDeltaTime);
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+    scheduler_.resumePhysics();
+  }
+  if (steps == kMaxStepsPerFrame) accumulator_ = 0;  // drop what cannot be caught up
+}
+
+void World::runBehaviours() {
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->live_ && !b->started_) {
+      b->started_ = true;
+      b->start();
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->live_ && b->started_) b->update();
+  }
+}
+
+void World::runLateUpdate() {
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->live_ && b->started_) b->lateUpdate();
+  }
+}
+
+void World::frame(double realSeconds) {
+  if (realSeconds < 0) realSeconds = 0;
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = static_cast<float>(realSeconds);
+  time_.unscaledTime += realSeconds;
+  const double capped = std::min(realSeconds, static_cast<double>(time_.maximumDeltaTime));
+  time_.deltaTime = static_cast<float>(capped * time_.timeScale);
+  time_.time += static_cast<double>(time_.deltaTime);
+
+  for (FrameSystem* s : systems_) s->beginFrame(*this);
+  runFixedSteps();
+  runBehaviours();
+  scheduler_.resumeFrame();
+  runLateUpdate();
+  flushDestroyed();
+  for (FrameSystem* s : systems_) s->endFrame(*this);
+  flushDestroyed();  // scene loads destroy too
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// HTTP GET over libcurl's multi interface, advanced once per frame on the main thread
+// (beginFrame). No thread delivers callbacks: callers look at their request's done().
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/frame_system.hpp"
+
+namespace engine {
+
+class HttpRequest {
+ public:
+  bool done() const { return done_; }
+  // Empty on success; otherwise one line: the transport's error, "HTTP <status>" for
+  // a status of 400 or more, or a body over the size limit.
+  const std::string& error() const { return error_; }
+  long status() const { return status_; }
+  const std::vector<std::uint8_t>& bytes() const { return body_; }
+  std::string text() const { return std::string(body_.begin(), body_.end()); }
+  const std::string& url() const { return url_; }
+
+ private:
+  friend class HttpClient;
+  std::string url_;
+  bool done_ = false;
+  std::string error_;
+  long status_ = 0;
+  std::vector<std::uint8_t> body_;
+};
+
+class HttpClient : public FrameSystem {
+ public:
+  static constexpr std::size_t kDefaultMaxBody = 4u << 20;
+  explicit HttpClient(std::size_t maxBodyBytes = kDefaultMaxBody);
+  ~HttpClient() override;
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Starts a GET; the request completes during a later poll().
+  std::shared_ptr<HttpRequest> get(std::string url);
+  // Advances every transfer without blocking.
+  void poll();
+  void beginFrame(World&) override { poll(); }
+  std::size_t inFlight() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

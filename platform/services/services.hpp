@@ -1,0 +1,69 @@
+#pragma once
+// Application services: the platform, URLs, quitting, frame rate, screen sleep,
+// network reachability, installed apps and the two analytics sinks.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct AnalyticsEvent {
+  std::string sink;  // "facebook" or "flurry"
+  std::string name;
+  std::map<std::string, std::string> params;
+};
+
+class Services {
+ public:
+  // dataFolder empty: analytics are kept in memory only.
+  explicit Services(std::filesystem::path dataFolder = {});
+
+  std::string platform() const { return platform_; }  // "Linux" on the desktop
+  std::string packageIdentifier() const { return packageId_; }
+  void setPackageIdentifier(std::string id) { packageId_ = std::move(id); }
+
+  // Recorded always; handed to xdg-open only when enabled (a desktop session).
+  void openUrl(std::string_view url);
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  void setLaunchUrls(bool on) { launchUrls_ = on; }
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int targetFrameRate() const { return targetFrameRate_; }  // -1: the platform's default
+  void setKeepScreenOn(bool on) { keepScreenOn_ = on; }
+  bool keepScreenOn() const { return keepScreenOn_; }
+
+  // A non-loopback interface is up, unless overridden (--offline, tests).
+  bool networkReachable() const;
+  void overrideReachability(std::optional<bool> reachable) { reachability_ = reachable; }
+
+  // Always false on the desktop unless a test marks a package installed.
+  bool isAppInstalled(std::string_view package) const;
+  void markAppInstalled(std::string package) { installed_.insert(std::move(package)); }
+
+  // The Facebook and Flurry app-event logs: kept in memory and, with a data folder,
+  // appended as JSON lines to "analytics-facebook.jsonl" / "analytics-flurry.jsonl".
+  void logEvent(std::string_view sink, std::string_view name, std::map<std::string, std::string> params = {});
+  const std::vector<AnalyticsEvent>& events() const { return events_; }
+
+ private:
+  std::filesystem::path dataFolder_;
+  std::string platform_ = "Linux";
+  std::string packageId_ = "com.railrun.game";
+  std::vector<std::string> openedUrls_;
+  bool launchUrls_ = false;
+  bool quitRequested_ = false;
+  int targetFrameRate_ = -1;
+  bool keepScreenOn_ = false;
+  std::optional<bool> reachability_;
+  std::set<std::string, std::less<>> installed_;
+  std::vector<AnalyticsEvent> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.hpp"
+#include "platform/core/world.hpp"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> calls;
+
+// Records every hook it receives, prefixed by its label.
+struct Recorder : Behaviour {
+  std::string label;
+  explicit Recorder(std::string l) : label(std::move(l)) {}
+  Recorder(const Recorder&) = default;
+  void awake() override { calls.push_back(label + ".awake"); }
+  void onEnable() override { calls.push_back(label + ".onEnable"); }
+  void start() override { calls.push_back(label + ".start"); }
+  void update() override { calls.push_back(label + ".update"); }
+  void lateUpdate() override { calls.push_back(label + ".lateUpdate"); }
+  void onDisable() override { calls.push_back(label + ".onDisable"); }
+  void onDestroy() override { calls.push_back(label + ".onDestroy"); }
+};
+
+// Makes a new object during its update.
+struct Spawner : Behaviour {
+  void update() override {
+    if (!done) world().createObject("late").addComponent<Recorder>("late");
+    done = true;
+  }
+  bool done = false;
+};
+
+class ObjectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { calls.clear(); }
+  World world;
+};
+
+TEST_F(ObjectsTest, HooksRunInOrderAcrossALifetime) {
+  GameObject& o = world.createObject("a");
+  o.addComponent<Recorder>("a");
+  world.frame(1.0 / 60);
+  o.setActive(false);
+  o.setActive(true);
+  world.destroy(o);
+  EXPECT_TRUE(o.isDestroyed());
+  EXPECT_EQ(world.objects().size(), 1u) << "destruction waits for the end of the frame";
+  world.frame(1.0 / 60);
+  EXPECT_EQ(world.find("a"), nullptr);
+  const std::vector<std::string> expected{
+      "a.awake", "a.onEnable", "a.start", "a.update", "a.lateUpdate", "a.onDisable", "a.onEnable",
+      "a.update", "a.lateUpdate", "a.onDisable", "a.onDestroy"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(ObjectsTest, BuildScopeDefersAwakeUntilFieldsAreSet) {
+  world.beginBuild();
+  Recorder& r = world.createObject("b").addComponent<Recorder>("x");
+  r.label = "b";
+  EXPECT_TRUE(calls.empty());
+  world.endBuild();
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.awake", "b.onEnable"}));
+}
+
+TEST_F(ObjectsTest, InactiveObjectsAwakeOnlyWhenFirstActive) {
+  GameObject& parent = world.createObject("p");
+  parent.setActive(false);
+  GameObject& child = world.createObject("c", &parent.transform());
+  child.addComponent<Recorder>("c");
+  world.frame(1.0 / 60);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_FALSE(child.activeInHierarchy());
+  parent.setActive(true);
+  world.frame(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.awake", "c.onEnable", "c.start", "c.update", "c.lateUpdate"}));
+}
+
+TEST_F(ObjectsTest, DisabledBehaviourAwakesButDoesNotRun) {
+  GameObject& o = world.createObject("d");
+  world.beginBuild();
+  o.addComponent<Recorder>("d").setEnabled(false);
+  world.endBuild();
+  world.frame(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"d.awake"}));
+}
+
+TEST_F(ObjectsTest, ObjectsMadeDuringUpdateStartNextFrame) {
+  world.createObject("s").addComponent<Spawner>();
+  world.frame(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"late.awake", "late.onEnable"}));
+  calls.clear();
+  world.frame(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"late.start", "late.update", "late.lateUpdate"}));
+}
+
+TEST_F(ObjectsTest, InstantiateDeepCopiesATemplate) {
+  GameObject& tpl = world.createTemplate("tauchet1");
+  tpl.setTag("die");
+  tpl.setLayer(3);
+  tpl.transform().setLocalPosition({1, 2, 3});
+  tpl.addComponent<Recorder>("clone");
+  GameObject& wheel = world.createTemplate("wheel", &tpl.transform());
+  wheel.setActive(false);
+  world.frame(1.0 / 60);
+  EXPECT_TRUE(calls.empty()) << "templates never run";
+
+  GameObject& copy = world.instantiate(tpl, Vec3{0, 0, 50}, euler(0, 90, 0));
+  EXPECT_EQ(copy.name(), "tauchet1(Clone)");
+  EXPECT_EQ(copy.tag(), "die");
+  EXPECT_EQ(copy.layer(), 3);
+  EXPECT_FLOAT_EQ(copy.transform().position().z, 50.0f);
+  ASSERT_NE(copy.findChild("wheel"), nullptr) << "children keep their names";
+  EXPECT_FALSE(copy.findChild("wheel")->activeSelf());
+  EXPECT_NE(copy.getComponent<Recorder>(), tpl.getComponent<Recorder>());
+  EXPECT_EQ(calls, (std::vector<std::string>{"clone.awake", "clone.onEnable"})) << "awake before instantiate returns";
+  EXPECT_EQ(world.findWithTag("die"), &copy);
+}
+
+TEST_F(ObjectsTest, FindSeesOnlyActiveObjectsAndPaths) {
+  GameObject& root = world.createObject("root");
+  GameObject& head = world.createObject("head", &root.transform());
+  GameObject& hidden = world.createObject("hidden");
+  hidden.setTag("coin");
+  hidden.setActive(false);
+  EXPECT_EQ(world.find("root/head"), &head);
+  EXPECT_EQ(world.find("head"), &head);
+  EXPECT_EQ(world.find("hidden"), nullptr);
+  EXPECT_TRUE(world.findAllWithTag("coin").empty());
+  EXPECT_EQ(root.findChild("head"), &head);
+}
+
+TEST_F(ObjectsTest, DestroyingAParentDestroysItsChildrenAtFrameEnd) {
+  GameObject& p = world.createObject("p");
+  world.createObject("c", &p.transform()).addComponent<Recorder>("c");
+  world.destroy(p);
+  world.frame(1.0 / 60);
+  EXPECT_EQ(world.find("c"), nullptr);
+  EXPECT_EQ(calls.back(), "c.onDestroy");
+  EXPECT_TRUE(world.objects().empty());
+}
+
+TEST_F(ObjectsTest, DelayedDestroyWaitsForGameTime) {
+  GameObject& o = world.createObject("fx");
+  world.destroy(o, 0.5f);
+  for (int i = 0; i < 29; ++i) world.frame(1.0 / 60);
+  EXPECT_EQ(world.find("fx"), &o);
+  world.frame(1.0 / 60);
+  world.frame(1.0 / 60);
+  EXPECT_EQ(world.find("fx"), nullptr);
+}
+
+TEST_F(ObjectsTest, DestroyingAComponentKeepsTheObject) {
+  GameObject& o = world.createObject("o");
+  Recorder& r = o.addComponent<Recorder>("r");
+  world.destroy(r);
+  world.frame(1.0 / 60);
+  EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.awake", "r.onEnable", "r.start", "r.update", "r.lateUpdate",
+                                             "r.onDisable", "r.onDestroy"}))
+      << "the frame runs on; the component goes at its end";
+}
+
+}  // namespace
+}  // namespace engine
