@@ -265,6 +265,8 @@ void World::destroyTreeNow(GameObject& root) {
       if (c->awoken_ && !tearingDown_) c->onDestroy();
   }
   root.transform_.detachFromParent();
+  // Everything below root is freed with it: no child is left to unlink.
+  for (GameObject* o : order) o->transform_.children_.clear();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* o = *it;
     for (auto& c : o->components_)
