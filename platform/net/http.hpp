@@ -35,12 +35,15 @@ class HttpRequest {
 class HttpClient : public FrameSystem {
  public:
   static constexpr std::size_t kDefaultMaxBody = 4u << 20;
+  // A body longer than maxBodyBytes ends its request with an error (and no bytes).
   explicit HttpClient(std::size_t maxBodyBytes = kDefaultMaxBody);
+  // Requests still in flight end, done, with the error "request cancelled".
   ~HttpClient() override;
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Starts a GET; the request completes during a later poll().
+  // Starts a GET of an http or https URL; the request completes during a later poll().
+  // Redirects are followed (at most 10); 10 s to connect and 60 s in all, then an error.
   std::shared_ptr<HttpRequest> get(std::string url);
   // Advances every transfer without blocking.
   void poll();

@@ -1,0 +1,111 @@
+#include "platform/services/services.hpp"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <system_error>
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.hpp"
+
+namespace engine {
+namespace {
+
+// Links that a desktop browser or store page can take. Anything else (file:, a bare path,
+// an option-like "-x") is never handed to xdg-open: URLs come from downloaded documents.
+bool launchableUrl(std::string_view url) {
+  const std::size_t colon = url.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string scheme(url.substr(0, colon));
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  return scheme == "http" || scheme == "https" || scheme == "market";
+}
+
+// Starts xdg-open with the URL as its only argument, detached (a grandchild, so no zombie
+// is left behind and the game never waits for it).
+void launch(const std::string& url) {
+  char program[] = "xdg-open";
+  char* argv[] = {program, const_cast<char*>(url.c_str()), nullptr};
+  const pid_t child = fork();
+  if (child < 0) {
+    log().error(fmt::format("openUrl: cannot start xdg-open: {}", std::generic_category().message(errno)));
+    return;
+  }
+  if (child == 0) {
+    if (fork() == 0) {
+      execvp(program, argv);
+      _exit(127);
+    }
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+bool upInterfaceWithAddress() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool found = false;
+  for (const ifaddrs* i = list; i && !found; i = i->ifa_next) {
+    const bool up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
+    const int family = i->ifa_addr ? i->ifa_addr->sa_family : AF_UNSPEC;
+    found = up && (family == AF_INET || family == AF_INET6);
+  }
+  freeifaddrs(list);
+  return found;
+}
+
+std::string utcNow() {
+  const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+  const auto ms = now.time_since_epoch().count() % 1000;
+  return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:03}Z", fmt::gmtime(std::chrono::system_clock::to_time_t(now)), ms);
+}
+
+}  // namespace
+
+Services::Services(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+void Services::openUrl(std::string_view url) {
+  openedUrls_.emplace_back(url);
+  if (!launchUrls_) return;
+  if (!launchableUrl(url)) {
+    log().warning(fmt::format("openUrl: not opening \"{}\": only http, https and market links are opened", url));
+    return;
+  }
+  launch(openedUrls_.back());
+}
+
+bool Services::networkReachable() const { return reachability_ ? *reachability_ : upInterfaceWithAddress(); }
+
+bool Services::isAppInstalled(std::string_view package) const { return installed_.find(package) != installed_.end(); }
+
+void Services::logEvent(std::string_view sink, std::string_view name, std::map<std::string, std::string> params) {
+  events_.push_back({std::string(sink), std::string(name), std::move(params)});
+  if (dataFolder_.empty()) return;
+  if (sink != "facebook" && sink != "flurry") {
+    log().error(fmt::format("analytics: unknown sink \"{}\"; event \"{}\" kept in memory only", sink, name));
+    return;
+  }
+  const AnalyticsEvent& event = events_.back();
+  const nlohmann::json line = {{"time", utcNow()}, {"name", event.name}, {"params", event.params}};
+  const std::filesystem::path file = dataFolder_ / fmt::format("analytics-{}.jsonl", sink);
+  std::error_code ec;
+  std::filesystem::create_directories(dataFolder_, ec);
+  std::ofstream out(file, std::ios::app);
+  // Event texts may come from downloaded documents: invalid UTF-8 is replaced, never thrown.
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out.flush();
+  if (!out) log().error(fmt::format("analytics: cannot append to \"{}\"", file.string()));
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "platform/services/services.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "platform/core/log.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::vector<std::string> readLines(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class ServicesTest : public ::testing::Test {
+ protected:
+  ServicesTest() {
+    std::string pattern = (fs::path(::testing::TempDir()) / "services-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    log().setEcho(false);
+    log().clear();
+  }
+  ~ServicesTest() override { fs::remove_all(folder); }
+
+  fs::path folder;
+};
+
+TEST_F(ServicesTest, ReachabilityCanBeOverridden) {
+  Services services;
+  const bool real = services.networkReachable();
+  services.overrideReachability(false);
+  EXPECT_FALSE(services.networkReachable());
+  services.overrideReachability(true);
+  EXPECT_TRUE(services.networkReachable());
+  services.overrideReachability(std::nullopt);
+  EXPECT_EQ(services.networkReachable(), real);
+}
+
+TEST_F(ServicesTest, AnalyticsEventsAreKeptAndAppendedAsJsonLines) {
+  const fs::path data = folder / "data";  // not there yet
+  Services services(data);
+  services.logEvent("facebook", "ADShow Admob");
+  services.logEvent("flurry", "Consent Check", {{"answer", "yes"}, {"screen", "consent"}});
+  services.logEvent("flurry", "bad \xff text", {{"k\xfe", "v"}});  // downloaded texts need not be UTF-8
+
+  ASSERT_EQ(services.events().size(), 3u);
+  EXPECT_EQ(services.events()[1].sink, "flurry");
+  EXPECT_EQ(services.events()[1].params.at("answer"), "yes");
+
+  const auto facebook = readLines(data / "analytics-facebook.jsonl");
+  const auto flurry = readLines(data / "analytics-flurry.jsonl");
+  ASSERT_EQ(facebook.size(), 1u);
+  ASSERT_EQ(flurry.size(), 2u);
+  const auto first = nlohmann::json::parse(facebook[0]);
+  EXPECT_EQ(first.at("name"), "ADShow Admob");
+  EXPECT_TRUE(first.at("params").empty());
+  EXPECT_TRUE(first.at("time").is_string());
+  const auto second = nlohmann::json::parse(flurry[0]);
+  EXPECT_EQ(second.at("name"), "Consent Check");
+  EXPECT_EQ(second.at("params"), (nlohmann::json{{"answer", "yes"}, {"screen", "consent"}}));
+  EXPECT_NO_THROW(nlohmann::json::parse(flurry[1]));
+
+  Services again(data);  // a later run appends
+  again.logEvent("facebook", "fb_mobile_level_achieved");
+  EXPECT_EQ(readLines(data / "analytics-facebook.jsonl").size(), 2u);
+}
+
+TEST_F(ServicesTest, AnalyticsWithoutADataFolderStayInMemory) {
+  Services services;
+  services.logEvent("flurry", "First Banner");
+  EXPECT_EQ(services.events().size(), 1u);
+  EXPECT_FALSE(fs::exists("analytics-flurry.jsonl"));
+}
+
+// Puts a stand-in xdg-open first on PATH that writes its argument count and arguments.
+class FakeXdgOpen {
+ public:
+  explicit FakeXdgOpen(const fs::path& folder) : record_(folder / "opened.txt") {
+    const fs::path script = folder / "xdg-open";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << record_.string() << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    oldPath_ = std::getenv("PATH");
+    setenv("PATH", (folder.string() + ":" + oldPath_).c_str(), 1);
+  }
+  ~FakeXdgOpen() { setenv("PATH", oldPath_.c_str(), 1); }
+
+  // Waits (generously) until `count` launches were recorded.
+  std::vector<std::string> launches(std::size_t count) const {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (readLines(record_).size() < count && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(5ms);
+    return readLines(record_);
+  }
+
+ private:
+  fs::path record_;
+  std::string oldPath_;
+};
+
+TEST_F(ServicesTest, OpenUrlIsRecordedAndLaunchedOnlyWhenEnabled) {
+  FakeXdgOpen xdgOpen(folder);
+  Services services;
+  services.openUrl("https://example.com/recorded-only");
+  EXPECT_EQ(services.openedUrls(), (std::vector<std::string>{"https://example.com/recorded-only"}));
+
+  services.setLaunchUrls(true);
+  const std::string tricky = "https://example.com/a b?x=1&y=$(touch pwned);`id`";
+  for (const char* refused : {"file:///etc/passwd", "-x", "/usr/bin/env"}) services.openUrl(refused);
+  EXPECT_TRUE(log().contains("not opening \"file:///etc/passwd\""));
+  services.openUrl(tricky);
+  services.openUrl("market://details?id=com.railrun.game");
+
+  EXPECT_EQ(services.openedUrls().size(), 6u) << "every URL asked for is recorded";
+  auto launched = xdgOpen.launches(2);
+  std::sort(launched.begin(), launched.end());  // the launches run side by side
+  EXPECT_EQ(launched, (std::vector<std::string>{"1|" + tricky, "1|market://details?id=com.railrun.game"}))
+      << "one argument each, no shell, nothing refused was launched, nothing before enabling";
+  EXPECT_FALSE(fs::exists(folder / "pwned"));
+}
+
+}  // namespace
+}  // namespace engine
