@@ -1,0 +1,83 @@
+#include "platform/scene/engine.hpp"
+
+#include "platform/audio/audio_system.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/net/http.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/services/services.hpp"
+#include "platform/storage/settings.hpp"
+#include "platform/ui/ui_system.hpp"
+
+namespace engine {
+
+struct Engine::Parts {
+  explicit Parts(const EngineOptions& o)
+      : options(o),
+        worldOwner(std::make_unique<World>(o.seed)),
+        world(*worldOwner),
+        http(o.maxHttpBody),
+        services(o.dataFolder),
+        scenes(world),
+        audio(AudioSystem::create(o.sound ? AudioOutput::Auto : AudioOutput::Silent)),
+        settings(o.dataFolder.empty() ? Settings::inMemory() : Settings::open(o.dataFolder / "settings.db")) {}
+  // The world goes first: its objects release what they hold in the systems below.
+  ~Parts() { worldOwner.reset(); }
+
+  EngineOptions options;
+  std::unique_ptr<World> worldOwner;
+  World& world;
+  Input input;
+  UiSystem ui;
+  HttpClient http;
+  PhysicsWorld physics;
+  Services services;
+  SceneManager scenes;
+  std::unique_ptr<AudioSystem> audio;
+  std::unique_ptr<Settings> settings;
+};
+
+Engine::Engine(const EngineOptions& options) : parts_(std::make_unique<Parts>(options)) {
+  Parts& p = *parts_;
+  p.input.setScreen(options.screenWidth, options.screenHeight);
+  p.services.overrideReachability(options.networkReachable);
+  EngineParts& wired = p.world.parts();
+  wired.input = &p.input;
+  wired.physics = &p.physics;
+  wired.scenes = &p.scenes;
+  wired.settings = p.settings.get();
+  wired.services = &p.services;
+  wired.http = &p.http;
+  wired.audio = p.audio.get();
+  // The frame order of world.hpp: input before the UI reads it; scene loads before audio
+  // so that a new scene's sounds start in the frame it loads.
+  p.world.addSystem(p.input);
+  p.world.addSystem(p.ui);
+  p.world.addSystem(p.http);
+  p.world.addSystem(p.physics);
+  p.world.addSystem(p.scenes);
+  p.world.addSystem(*p.audio);
+}
+
+Engine::~Engine() { shutdown(); }
+
+void Engine::frame(double realSeconds) { parts_->world.frame(realSeconds); }
+
+void Engine::shutdown() {
+  if (!parts_->settings->save()) log().error("stored settings could not be saved at quit");
+}
+
+World& Engine::world() { return parts_->world; }
+Input& Engine::input() { return parts_->input; }
+PhysicsWorld& Engine::physics() { return parts_->physics; }
+UiSystem& Engine::ui() { return parts_->ui; }
+AudioSystem& Engine::audio() { return *parts_->audio; }
+Settings& Engine::settings() { return *parts_->settings; }
+Services& Engine::services() { return parts_->services; }
+HttpClient& Engine::http() { return parts_->http; }
+SceneManager& Engine::scenes() { return parts_->scenes; }
+const EngineOptions& Engine::options() const { return parts_->options; }
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// The whole engine, wired: the world and every system in the frame order of world.hpp
+// (input, UI events and HTTP at the frame's start; physics in fixed steps; scene
+// loads and audio at its end). The window host and the headless host both own one.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class World;
+class Input;
+class PhysicsWorld;
+class UiSystem;
+class AudioSystem;
+class Settings;
+class Services;
+class HttpClient;
+class SceneManager;
+
+struct EngineOptions {
+  std::uint32_t seed = 1;
+  // Where settings and analytics live; empty: settings in memory, nothing written.
+  std::filesystem::path dataFolder;
+  bool sound = false;                       // false: silent output that only records
+  std::optional<bool> networkReachable;     // overrides the interface check (--offline, tests)
+  std::size_t maxHttpBody = 4u << 20;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options = {});
+  ~Engine();  // saves the stored settings
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // One frame of realSeconds.
+  void frame(double realSeconds);
+  // Saves the stored settings; the program calls it at quit.
+  void shutdown();
+
+  World& world();
+  Input& input();
+  PhysicsWorld& physics();
+  UiSystem& ui();
+  AudioSystem& audio();
+  Settings& settings();
+  Services& services();
+  HttpClient& http();
+  SceneManager& scenes();
+  const EngineOptions& options() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine
