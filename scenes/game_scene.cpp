@@ -1,0 +1,95 @@
+#include "scenes/game_scene.hpp"
+
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/graphics/light.hpp"
+#include "platform/graphics/scene_look.hpp"
+#include "platform/ui/builders.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "scenes/runner_content.hpp"
+#include "scenes/sounds.hpp"
+#include "scenes/track_content.hpp"
+#include "shell/managerdata.hpp"
+#include "shell/soundmanager.hpp"
+#include "shell/uimanager.hpp"
+
+namespace railrun {
+namespace {
+
+using engine::Color;
+
+// A golden afternoon: warm haze for sky and fog, a low warm sun, soft warm fill.
+constexpr std::uint32_t kSky = 0xf7d9ab;
+
+void buildLook(engine::World& world) {
+  engine::GameObject& sun = world.createObject("sun");
+  sun.transform().setEulerAngles({48, -32, 0});
+  auto& light = sun.addComponent<engine::Light>();
+  light.color = Color::hex(0xfff0d4);
+  light.intensity = 1.15f;
+
+  engine::RenderSettings look;
+  look.ambientSky = Color::hex(0xffe6c2);
+  look.ambientGround = Color::hex(0x9a7a58);
+  look.ambientIntensity = 0.6f;
+  look.fog = true;
+  look.fogColor = Color::hex(kSky);
+  look.fogStart = 60;
+  look.fogEnd = 240;
+  world.createObject("scenelook").addComponent<engine::SceneLook>(look);
+}
+
+// Every camera of the scene clears to the sky and sees as far as the fog.
+void tintCameras(engine::World& world) {
+  for (const auto& object : world.objects())
+    if (auto* camera = object->getComponent<engine::Camera>()) {
+      camera->backgroundColor = Color::hex(kSky);
+      camera->farClip = 260;
+    }
+}
+
+void buildSounds(engine::World& world) {
+  engine::GameObject& root = world.createObject("Soundmanager");
+  root.addComponent<Soundmanager>();
+  const GameSounds sounds = makeGameSounds();
+  for (const char* name : {"backgroud", "police", "slide", "coin", "rung", "Getitem", "Uiclick", "PlayAgian",
+                           "newhighscore", "maxspeed", "xe"}) {
+    engine::GameObject& child = world.createObject(name, &root.transform());
+    auto& source = child.addComponent<engine::AudioSource>();
+    source.setClip(sounds.find(name));
+    source.setLoop(std::string_view(name) == "backgroud");
+  }
+}
+
+// The run's start: the menu's play button (Enter presses it on the desktop).
+void buildStartUi(engine::World& world) {
+  engine::Canvas& canvas = engine::ui::makeCanvas(world, "Canvas");
+  auto& controller = canvas.gameObject().addComponent<UImanager>();
+  engine::ui::ButtonStyle style;
+  style.background = Color::hex(0xe8843c);
+  style.fontSize = 44;
+  engine::Button& start = engine::ui::makeButton(
+      canvas.gameObject(), "startbutton", engine::ui::Layout::at(engine::ui::Anchor::Bottom, {0, 72}, {340, 104}),
+      "PLAY", style, [] {
+        if (UImanager::uimanager) UImanager::uimanager->play();
+      });
+  controller.startbutton = &start.gameObject();
+}
+
+}  // namespace
+
+void buildGameScene(engine::World& world) {
+  world.createObject("managerdata").addComponent<managerdata>();
+  buildSounds(world);
+  buildLook(world);
+  buildRunner(world);
+  buildCameraRig(world);
+  tintCameras(world);
+  buildTrack(world);
+  buildStartUi(world);
+}
+
+}  // namespace railrun

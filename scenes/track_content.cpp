@@ -1,0 +1,367 @@
+#include "scenes/track_content.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/graphics/mesh_renderer.hpp"
+#include "platform/physics/collider.hpp"
+#include "track/makesupway.hpp"
+
+namespace railrun {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::MeshKind;
+using engine::TextureKind;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float G = kGroundTop;
+constexpr float kLanes[3] = {-2.5f, 0.0f, 2.5f};
+constexpr float kPi = 3.14159265f;
+
+Material plain(std::uint32_t rgb) {
+  Material m;
+  m.color = Color::hex(rgb);
+  return m;
+}
+
+Material patterned(std::uint32_t a, std::uint32_t b, TextureKind kind, Vec2 tiling) {
+  Material m = plain(a);
+  m.texture = kind;
+  m.color2 = Color::hex(b);
+  m.tiling = tiling;
+  return m;
+}
+
+// One warm palette for the whole track: sunlit sandstone, terracotta, teal accents.
+namespace palette {
+constexpr std::uint32_t gravel = 0xc8ae88, gravelDark = 0xb09672;
+constexpr std::uint32_t ballast = 0x9b8b78, sleeper = 0x6f4c33;
+constexpr std::uint32_t rail = 0xdcd5cc;
+constexpr std::uint32_t wall = 0xe8cda4, wallDark = 0xd4b68a;
+constexpr std::uint32_t window = 0x5a6f7c;
+constexpr std::uint32_t warnRed = 0xd9483b, warnWhite = 0xf7efe3, warnYellow = 0xf2c14e;
+constexpr std::uint32_t steel = 0x8d959c, steelDark = 0x5d646b;
+}  // namespace palette
+
+// Makes objects for a template tree or for the live scene.
+class Maker {
+ public:
+  Maker(engine::World& world, bool templates) : world_(world), templates_(templates) {}
+
+  GameObject& node(std::string name, GameObject* parent = nullptr, Vec3 local = Vec3{0.0f}) {
+    engine::Transform* p = parent ? &parent->transform() : nullptr;
+    GameObject& o = templates_ ? world_.createTemplate(std::move(name), p) : world_.createObject(std::move(name), p);
+    o.transform().setLocalPosition(local);
+    return o;
+  }
+
+  // A visible part: a unit mesh scaled to size, centred at centre in the parent.
+  GameObject& part(std::string name, GameObject& parent, MeshKind mesh, const Material& look, Vec3 centre, Vec3 size,
+                   Vec3 eulerDegrees = Vec3{0.0f}) {
+    GameObject& o = node(std::move(name), &parent, centre);
+    o.transform().setLocalScale(size);
+    o.transform().setLocalEulerAngles(eulerDegrees);
+    o.addComponent<engine::MeshRenderer>(mesh, look);
+    return o;
+  }
+
+  // A part that collides as a box of its size and carries tag.
+  GameObject& solid(std::string name, GameObject& parent, MeshKind mesh, const Material& look, Vec3 centre, Vec3 size,
+                    const char* tag, Vec3 eulerDegrees = Vec3{0.0f}) {
+    GameObject& o = part(std::move(name), parent, mesh, look, centre, size, eulerDegrees);
+    o.addComponent<engine::BoxCollider>();
+    o.setTag(tag);
+    return o;
+  }
+
+ private:
+  engine::World& world_;
+  bool templates_;
+};
+
+// ---- obstacles --------------------------------------------------------------------
+
+struct Livery {
+  std::uint32_t body, band, front, roof;
+};
+
+// A 7.6-long car whose origin sits 1.6 above the ground: body 0..3.2, roof on top.
+// The front face crashes, the sides stumble, the roof is for running on.
+void trainCar(Maker& m, GameObject& car, const Livery& l) {
+  m.solid("body", car, MeshKind::Box, patterned(l.body, l.band, TextureKind::Stripes, {7, 1}), {0, 0, 0},
+          {2.3f, 3.2f, 7.6f}, "shipnotdie");
+  m.solid("front", car, MeshKind::Box, patterned(l.front, palette::window, TextureKind::Stripes, {1, 2}),
+          {0, -0.1f, -3.85f}, {2.2f, 3.0f, 0.3f}, "ship");
+  m.solid("roof", car, MeshKind::Box, plain(l.roof), {0, 1.7f, 0}, {2.3f, 0.2f, 7.6f}, "headship");
+}
+
+GameObject& standingTrain(Maker& m, const char* name, const Livery& l) {
+  GameObject& root = m.node(name);
+  trainCar(m, root, l);
+  return root;
+}
+
+// The oncoming train: the moving body is the child "tauchetdi".
+GameObject& oncomingTrain(Maker& m) {
+  GameObject& root = m.node("tauchetdi");
+  GameObject& body = m.node("tauchetdi", &root);
+  trainCar(m, body, {0xf08a3c, 0xfbe3c0, 0xfff3b0, 0x7b8790});
+  return root;
+}
+
+// A ramp wagon (origin 0.6 above the ground): a slab from the ground at its front up
+// to roof height at its back, with guard rails, so the runner can climb onto trains.
+GameObject& rampWagon(Maker& m) {
+  GameObject& root = m.node("toa");
+  const float rootY = 0.6f, top = 3.45f, half = 3.8f, thick = 0.3f;
+  const float angle = std::atan2(top - G, 2 * half);
+  const float length = std::hypot(top - G, 2 * half);
+  const Vec3 normal{0, std::cos(angle), -std::sin(angle)};
+  const Vec3 surfaceMid{0, (G + top) / 2 - rootY, 0};
+  const Vec3 tilt{-angle * 180 / kPi, 0, 0};
+  m.solid("ramp", root, MeshKind::Box, patterned(0x8a7f73, 0x6c6258, TextureKind::Stripes, {1, 12}),
+          surfaceMid - normal * (thick / 2), {2.3f, thick, length}, "taucat", tilt);
+  for (float side : {-1.2f, 1.2f})
+    m.solid(side < 0 ? "guardleft" : "guardright", root, MeshKind::Box, plain(palette::warnYellow),
+            surfaceMid + normal * 0.4f + Vec3{side, 0, 0}, {0.12f, 0.8f, length}, "shipnotdie", tilt);
+  m.solid("support", root, MeshKind::Box, plain(0x4f6d7a), {0, G + 0.65f - rootY, 1.9f}, {2.2f, 1.3f, 3.4f},
+          "shipnotdie");
+  return root;
+}
+
+// A barrier board in a lane, bottom and top in world heights, origin at rootY.
+GameObject& barrier(Maker& m, const char* name, float rootY, float bottom, float top, bool posts) {
+  GameObject& root = m.node(name);
+  const float mid = (bottom + top) / 2 - rootY;
+  m.solid("bar", root, MeshKind::Box, patterned(palette::warnRed, palette::warnWhite, TextureKind::Stripes, {6, 1}),
+          {0, mid, 0}, {2.3f, top - bottom, 0.3f}, "thanhchan");
+  if (posts)
+    for (float side : {-1.12f, 1.12f})
+      m.part(side < 0 ? "postleft" : "postright", root, MeshKind::Box, plain(palette::steel),
+             {side, (G + top) / 2 - rootY, 0.22f}, {0.14f, top - G, 0.14f});
+  return root;
+}
+
+// A power pole between two lanes (origin 2.0 above the ground) with a blinking lamp "cd".
+GameObject& powerPole(Maker& m) {
+  GameObject& root = m.node("pCylinder14");
+  m.solid("pole", root, MeshKind::Cylinder, plain(palette::steelDark), {0, (G + 4.84f) / 2 - 2.0f, 0},
+          {0.3f, 4.84f - G, 0.3f}, "die");
+  m.part("arm", root, MeshKind::Box, plain(palette::steel), {0, 2.7f, 0}, {1.8f, 0.14f, 0.14f});
+  GameObject& lamp = m.part("cd", root, MeshKind::Sphere, plain(0xffd27a), {0.85f, 2.55f, 0}, Vec3{0.28f});
+  lamp.getComponent<engine::MeshRenderer>()->material.emissive = Color::hex(0xff9a2e);
+  return root;
+}
+
+// A footbridge over the three tracks (origin 2.4 above the ground), deck from 4.8 to
+// 5.6: clear from the ground, in the way on a train roof. pierLane -1: no pier.
+GameObject& footbridge(Maker& m, const char* name, int pierLane) {
+  GameObject& root = m.node(name);
+  const float rootY = 2.4f, deckBottom = 4.8f;
+  const Material stone = patterned(0xd98a5f, 0xc47a52, TextureKind::Noise, {4, 1});
+  m.solid("deck", root, MeshKind::Box, stone, {0, deckBottom + 0.4f - rootY, 0}, {13, 0.8f, 3}, "cau");
+  for (float z : {-1.45f, 1.45f})
+    m.part(z < 0 ? "railingfront" : "railingback", root, MeshKind::Box, plain(palette::wall),
+           {0, deckBottom + 1.05f - rootY, z}, {13, 0.5f, 0.1f});
+  const float pillarMid = (G + deckBottom) / 2 - rootY;
+  for (float side : {-5.6f, 5.6f})
+    m.solid(side < 0 ? "pillarleft" : "pillarright", root, MeshKind::Box, stone, {side, pillarMid, 0},
+            {1, deckBottom - G, 1.2f}, "cau");
+  if (pierLane >= 0)
+    m.solid("pier", root, MeshKind::Box, stone, {kLanes[pierLane], pillarMid, 0}, {2.3f, deckBottom - G, 1.4f}, "cau");
+  return root;
+}
+
+void buildObstacles(engine::World& world, Makesupway& g) {
+  Maker m(world, true);
+  g.makeemtyshipdie1 = &standingTrain(m, "tauchet1", {0xc8553d, 0xf3e1c7, 0xf2c14e, 0x8a939b});
+  g.makeemtyshipdie2 = &standingTrain(m, "tauchet2", {0x2f7f8f, 0xe9f1ef, 0xf2c14e, 0x8a939b});
+  g.makeemtyshipdiemuving = &oncomingTrain(m);
+  g.makeemtyship = &rampWagon(m);
+  g.makeembars_smore = &barrier(m, "thanhchanthap", 0.5f, 0.0f, 1.0f, false);
+  g.makeembars_big = &barrier(m, "thanhchancao", 1.4f, 1.15f, 2.05f, true);
+  g.makeembars_biger = &barrier(m, "thanhchancaolon", 2.0f, 1.15f, 3.6f, true);
+  g.powerpoles = &powerPole(m);
+  g.makeembridge = &footbridge(m, "makeembridge", -1);
+  g.makeembridgeleft = &footbridge(m, "makeembridgeleft", 0);
+  g.makeembridgerigh = &footbridge(m, "makeembridgerigh", 2);
+}
+
+// ---- scenery ------------------------------------------------------------------------
+
+enum class Scenery { Station, City, Tunnel, Suburb, Market, Plain };
+
+struct Look {
+  Scenery kind;
+  std::uint32_t wall;
+  std::uint32_t houses[3];
+};
+
+// Ground, the three tracks (sleepers drawn as stripes, two rails each) and side walls.
+void trackBed(Maker& m, GameObject& piece, float length, std::uint32_t wall) {
+  m.solid("ground", piece, MeshKind::Box, patterned(palette::gravel, palette::gravelDark, TextureKind::Noise,
+                                                    {8, length / 5}),
+          {0, G - 0.5f, length / 2}, {17, 1, length + 0.4f}, "wall");
+  for (float x : kLanes) {
+    m.part("sleepers", piece, MeshKind::Plane,
+           patterned(palette::ballast, palette::sleeper, TextureKind::Stripes, {length / 2, 1}),
+           {x, G + 0.01f, length / 2}, {length, 1, 2.6f}, {0, 90, 0});
+    for (float side : {-0.72f, 0.72f})
+      m.part("rail", piece, MeshKind::Box, plain(palette::rail), {x + side, G + 0.08f, length / 2},
+             {0.12f, 0.14f, length});
+  }
+  for (float side : {-6.9f, 6.9f})
+    m.part("wall", piece, MeshKind::Box, patterned(wall, palette::wallDark, TextureKind::Stripes, {length / 4, 1}),
+           {side, G + 1.2f, length / 2}, {0.6f, 2.4f, length});
+}
+
+// A building beside the track with a grid of windows on its track-facing side.
+void building(Maker& m, GameObject& piece, float side, float z, Vec3 size, std::uint32_t colour) {
+  const float x = side * (7.6f + size.x / 2);
+  m.part("building", piece, MeshKind::Box,
+         patterned(colour, palette::window, TextureKind::Checker, {size.z / 2.5f, size.y / 2.5f}),
+         {x, G + size.y / 2, z}, size);
+}
+
+void stationDressing(Maker& m, GameObject& piece, float length) {
+  for (float side : {-1.0f, 1.0f}) {
+    m.part("platform", piece, MeshKind::Box, plain(0xd7c3a3), {side * 5.3f, G + 0.45f, length / 2},
+           {2.4f, 0.9f, length - 10});
+    m.part("platformedge", piece, MeshKind::Box, plain(palette::warnYellow), {side * 4.2f, G + 0.91f, length / 2},
+           {0.2f, 0.02f, length - 10});
+    m.part("canopy", piece, MeshKind::Box, plain(0x2f7f8f), {side * 5.3f, 5.2f, length / 2}, {2.8f, 0.2f, length - 20});
+  }
+}
+
+void tunnelDressing(Maker& m, GameObject& piece, float length) {
+  const Material vault = patterned(0x9c8f80, 0x877a6c, TextureKind::Noise, {6, 12});
+  m.part("roof", piece, MeshKind::Box, vault, {0, 8.5f, length / 2}, {15, 1, length - 10});
+  for (float side : {-7.0f, 7.0f})
+    m.part("tunnelwall", piece, MeshKind::Box, vault, {side, 4.2f, length / 2}, {1, 8.8f, length - 10});
+  m.part("portal", piece, MeshKind::Box, patterned(0xb5563f, 0x9c4836, TextureKind::Checker, {8, 2}),
+         {0, 10, 5}, {17, 4, 1.2f});
+  // Inside, the follow camera comes down (and scenery coins are laid).
+  GameObject& zone = m.node("backmapzone", &piece, {0, 2.5f, length / 2});
+  auto& trigger = zone.addComponent<engine::BoxCollider>(Vec3{8, 6, length - 20});
+  trigger.setIsTrigger(true);
+  zone.setTag("backmap");
+}
+
+void suburbDressing(Maker& m, GameObject& piece, float length, const Look& look) {
+  for (int i = 0; i < 3; ++i) {
+    const float z = 12 + 26 * static_cast<float>(i);
+    for (float side : {-1.0f, 1.0f}) {
+      m.part("trunk", piece, MeshKind::Cylinder, plain(0x7a5538), {side * 8.4f, G + 1.2f, z + 8}, {0.35f, 2.4f, 0.35f});
+      m.part("crown", piece, MeshKind::Sphere, patterned(0x7fa650, 0x6a8f42, TextureKind::Noise, {2, 2}),
+             {side * 8.4f, G + 3.4f, z + 8}, {2.6f, 2.4f, 2.6f});
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    const float z = 20 + 40 * static_cast<float>(i);
+    building(m, piece, -1, z, {6, 5, 10}, look.houses[i]);
+    building(m, piece, 1, z + 12, {6, 4.5f, 9}, look.houses[i + 1]);
+  }
+  (void)length;
+}
+
+void marketDressing(Maker& m, GameObject& piece, const Look& look) {
+  for (int i = 0; i < 3; ++i) {
+    const float z = 14 + 24 * static_cast<float>(i);
+    for (float side : {-1.0f, 1.0f}) {
+      m.part("stall", piece, MeshKind::Box, plain(0xa8774f), {side * 8.6f, G + 0.6f, z}, {2.2f, 1.2f, 6});
+      m.part("awning", piece, MeshKind::Box,
+             patterned(look.houses[i], palette::warnWhite, TextureKind::Stripes, {8, 1}),
+             {side * 8.4f, G + 3.0f, z}, {3.0f, 0.12f, 6.4f}, {0, 0, side * -14});
+    }
+  }
+  building(m, piece, -1, 40, {7, 11, 30}, look.houses[2]);
+  building(m, piece, 1, 40, {7, 9, 26}, look.houses[0]);
+}
+
+void cityDressing(Maker& m, GameObject& piece, const Look& look) {
+  const float heights[4] = {16, 22, 12, 19};
+  for (int i = 0; i < 4; ++i) {
+    const float z = 10 + 20 * static_cast<float>(i);
+    building(m, piece, -1, z, {8, heights[i], 17}, look.houses[i % 3]);
+    building(m, piece, 1, z + 6, {8, heights[3 - i], 15}, look.houses[(i + 1) % 3]);
+  }
+}
+
+// A scenery piece of `length` units starting at its origin.
+GameObject& scenery(Maker& m, const char* name, float length, const Look& look) {
+  GameObject& piece = m.node(name);
+  trackBed(m, piece, length, look.wall);
+  switch (look.kind) {
+    case Scenery::Station:
+      stationDressing(m, piece, length);
+      building(m, piece, 1, length / 2, {7, 8, length - 20}, look.houses[0]);
+      break;
+    case Scenery::City: cityDressing(m, piece, look); break;
+    case Scenery::Tunnel: tunnelDressing(m, piece, length); break;
+    case Scenery::Suburb: suburbDressing(m, piece, length, look); break;
+    case Scenery::Market: marketDressing(m, piece, look); break;
+    case Scenery::Plain:
+      building(m, piece, -1, length * 0.3f, {7, 10, 12}, look.houses[0]);
+      building(m, piece, 1, length * 0.7f, {7, 7, 14}, look.houses[1]);
+      break;
+  }
+  return piece;
+}
+
+// Signboards along the first metres of the tutorial run.
+GameObject& tutorialSigns(Maker& m) {
+  GameObject& signs = m.node("maphd");
+  const std::uint32_t colours[4] = {0x2f7f8f, 0xd9826b, 0xe8b44c, 0x7fa650};
+  const float at[4] = {8, 28, 40, 55};
+  for (int i = 0; i < 4; ++i) {
+    m.part("signpost", signs, MeshKind::Cylinder, plain(palette::steel), {5.2f, G + 1.5f, at[i]}, {0.15f, 3, 0.15f});
+    m.part("signboard", signs, MeshKind::Box, patterned(colours[i], palette::warnWhite, TextureKind::Stripes, {3, 1}),
+           {5.2f, G + 3.3f, at[i]}, {1.8f, 1.2f, 0.12f});
+  }
+  signs.setActive(false);
+  return signs;
+}
+
+constexpr float kParkedZ = -400;  // pieces wait here, hidden, until the ring places them
+
+GameObject& parked(GameObject& piece) {
+  piece.transform().setPosition({0, 0, kParkedZ});
+  piece.setActive(false);
+  return piece;
+}
+
+void buildScenery(engine::World& world, Makesupway& g) {
+  Maker live(world, false);
+  Maker templ(world, true);
+  GameObject& start = scenery(live, "mainmap", 60, {Scenery::Station, palette::wall, {0xf2e2c4, 0xd9826b, 0x5fa8a0}});
+  start.transform().setPosition({0, 0, -60});
+  g.Map1 = &parked(scenery(live, "Map1", 80, {Scenery::Station, palette::wall, {0xf2e2c4, 0xd9826b, 0x5fa8a0}}));
+  g.Map2 = &parked(scenery(live, "Map2", 80, {Scenery::City, 0xe3c39a, {0xd9826b, 0xf2e2c4, 0xe8b44c}}));
+  g.Map4 = &parked(scenery(live, "map4", 80, {Scenery::Tunnel, 0xcdb08a, {0xb5563f, 0xb5563f, 0xb5563f}}));
+  g.Map5 = &parked(scenery(live, "Map5", 80, {Scenery::Suburb, 0xeed8b4, {0xf2e2c4, 0x5fa8a0, 0xe8b44c}}));
+  g.Map6hamcho = &parked(scenery(live, "Map6hamcho", 80, {Scenery::Market, 0xe8cda4, {0xd9483b, 0x2f7f8f, 0xe8b44c}}));
+  GameObject& segment = scenery(templ, "makesupwaymap3", 40, {Scenery::Plain, palette::wall, {0xe8b44c, 0x5fa8a0, 0}});
+  g.makesupwaymap1 = &segment;
+  g.makesupwaymap2 = &segment;
+  g.makesupwaymap3 = &segment;
+  g.MapHowToPlay = &tutorialSigns(live);
+}
+
+}  // namespace
+
+Makesupway& buildTrack(engine::World& world) {
+  GameObject& root = world.createObject("Makesupway");
+  auto& generator = root.addComponent<Makesupway>();
+  generator.makesupway = &root;
+  buildObstacles(world, generator);
+  buildScenery(world, generator);
+  return generator;
+}
+
+}  // namespace railrun

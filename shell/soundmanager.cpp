@@ -1,0 +1,81 @@
+#include "shell/soundmanager.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/storage/settings.hpp"
+
+Soundmanager::~Soundmanager() {
+  if (soundmanager == this) soundmanager = nullptr;
+}
+
+engine::AudioSource* Soundmanager::effect(const char* child) const {
+  engine::GameObject* o = gameObject().findChild(child);
+  engine::AudioSource* source = o ? o->getComponent<engine::AudioSource>() : nullptr;
+  if (!source) engine::log().warning(fmt::format("Soundmanager: no sound child \"{}\" with an audio source", child));
+  return source;
+}
+
+void Soundmanager::start() {
+  soundmanager = this;
+  backgrod = effect("backgroud");
+  police = effect("police");
+  slide = effect("slide");
+  coin = effect("coin");
+  rung = effect("rung");
+  Getitem = effect("Getitem");
+  UIclick = effect("Uiclick");
+  PlayAgian = effect("PlayAgian");
+  newhighscore = effect("newhighscore");
+  itemmax = effect("maxspeed");
+  xe = effect("xe");
+  if (backgrod) backgrod->pause();
+}
+
+bool Soundmanager::soundOn() const { return world().settings().getInt("setting", 0) == 1; }
+
+void Soundmanager::playIfOn(engine::AudioSource* source, const char* child) const {
+  if (!soundOn()) return;
+  if (!source) {
+    engine::log().warning(fmt::format("Soundmanager: sound \"{}\" is missing", child));
+    return;
+  }
+  source->play();
+}
+
+void Soundmanager::PlayBackgroudSound() {
+  if (!backgrod) return;
+  const int setting = world().settings().getInt("setting", 0);
+  if (setting == 1) backgrod->play();
+  if (setting == 0) backgrod->pause();
+}
+
+void Soundmanager::Pause() {
+  if (backgrod) backgrod->pause();
+}
+
+void Soundmanager::Continued() { playIfOn(backgrod, "backgroud"); }
+void Soundmanager::PlayXe() { playIfOn(xe, "xe"); }
+void Soundmanager::PlayPoliceSound() { playIfOn(police, "police"); }
+void Soundmanager::PlaySwipe() { playIfOn(slide, "slide"); }
+void Soundmanager::Getitemplay() { playIfOn(Getitem, "Getitem"); }
+void Soundmanager::PlayAgain() { playIfOn(PlayAgian, "PlayAgian"); }
+void Soundmanager::PlaynewHighscore() { playIfOn(newhighscore, "newhighscore"); }
+void Soundmanager::PlayItemMax() { playIfOn(itemmax, "maxspeed"); }
+void Soundmanager::Playruang() { playIfOn(rung, "rung"); }
+void Soundmanager::OpenSoundClic() { playIfOn(UIclick, "Uiclick"); }
+
+void Soundmanager::PlayOnCoin() {
+  if (coin) coin->play();
+}
+
+void Soundmanager::PlayCoinSound() {
+  if (!soundOn()) return;
+  // Kept in float: the wrap falls on the 56th coin only in single precision.
+  float next = pitchsound.get() + 0.01f;
+  if (next >= 1.3f) next = 0.75f;
+  pitchsound = next;
+}

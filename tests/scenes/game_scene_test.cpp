@@ -1,0 +1,105 @@
+// The game scene in a headless engine: the build list, the run start, and a long run
+// that must not create objects once the track is built.
+
+#include <gtest/gtest.h>
+
+#include "platform/core/class_state.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/scene/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/storage/settings.hpp"
+#include "platform/ui/button.hpp"
+#include "runner/playermuving.hpp"
+#include "scenes/build_list.hpp"
+#include "shell/uimanager.hpp"
+#include "track/makesupway.hpp"
+
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::resetClassState();
+    engine::log().setEcho(false);
+    railrun::registerBuildList(engine.scenes());
+  }
+  void frames(int n, double seconds = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) engine.frame(seconds);
+  }
+
+  engine::Engine engine;  // settings in memory
+};
+
+TEST_F(GameSceneTest, LaunchGoesThroughTheBuildListToTheGame) {
+  EXPECT_EQ(engine.scenes().sceneCount(), 5);
+  EXPECT_EQ(engine.scenes().indexOf("mainlv"), 4);
+  EXPECT_EQ(engine.scenes().nameOf(0), "consent");
+  EXPECT_EQ(engine.scenes().nameOf(1), "boot");
+  engine.scenes().loadNow(0);
+  frames(4);
+  EXPECT_EQ(engine.scenes().activeScene(), 4);
+  EXPECT_NE(Makesupway::makemap, nullptr);
+  EXPECT_NE(UImanager::uimanager, nullptr);
+}
+
+TEST_F(GameSceneTest, StartButtonStartsARun) {
+  engine.settings().setInt("hd", 1);
+  engine.scenes().loadNow(4);
+  frames(60);
+  engine::GameObject* start = engine.world().find("startbutton");
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(engine::click(*start->getComponent<engine::Button>()));
+  frames(90);  // 1.3 s of intro, then the run
+  EXPECT_TRUE(Playermuving::isplay);
+  EXPECT_EQ(engine.world().find("startbutton"), nullptr);
+  EXPECT_GE(Playermuving::speedmuving.get(), 5.0f);
+  EXPECT_FLOAT_EQ(engine.world().time().timeScale, 0.8f);
+}
+
+TEST_F(GameSceneTest, TenMinutesOfRunningCreateNoObjects) {
+  engine.settings().setInt("hd", 1);
+  engine.scenes().loadNow(4);
+  frames(300);  // the track and its pool are built
+  ASSERT_NE(UImanager::uimanager, nullptr);
+  UImanager::uimanager->play();
+  frames(90);
+  ASSERT_TRUE(Playermuving::isplay);
+  // A ghost runner: no contacts end this run, it only moves the track along.
+  Playermuving* runner = Playermuving::player;
+  runner->capsule()->setEnabled(false);
+  runner->rb->setUseGravity(false);
+  frames(120);
+  const std::size_t built = engine.world().objects().size();
+  const float startZ = runner->transform().position().z;
+  // 10 minutes of game time at frames of 1/30 s and the run's time scale.
+  while (engine.world().time().time < 630) frames(30, 1.0 / 30);
+  EXPECT_EQ(engine.world().objects().size(), built);
+  EXPECT_TRUE(Playermuving::isplay);
+  EXPECT_GT(runner->transform().position().z - startZ, 5000.0f);
+  EXPECT_GT(Makesupway::checkshowx.get(), runner->transform().position().z);
+}
+
+TEST_F(GameSceneTest, SecondDeathResetWithinItsWindowDoesNothing) {
+  engine.settings().setInt("hd", 1);
+  engine.scenes().loadNow(4);
+  frames(300);
+  Makesupway* track = Makesupway::makemap;
+  ASSERT_NE(track, nullptr);
+  const float before = track->allemty.front()->transform().position().z;
+  track->startRoutine(track->MuvingbackAllemtyWendie());
+  frames(2);
+  track->startRoutine(track->MuvingbackAllemtyWendie());
+  frames(2);
+  const float after = track->allemty.front()->transform().position().z;
+  EXPECT_NEAR(after - before, -300.0f, 0.01f) << "moved back once";
+  frames(40);  // the window closes after 0.5 s
+  track->startRoutine(track->MuvingbackAllemtyWendie());
+  frames(2);
+  EXPECT_NEAR(track->allemty.front()->transform().position().z - after, -300.0f, 0.01f);
+}
+
+}  // namespace
