@@ -25,3 +25,4 @@ endfunction()
 railrun_game_library(railrun_adlayer FOLDERS adconfig ads LIBS railrun_platform pugixml::pugixml)
 railrun_game_library(railrun_game FOLDERS runner track shell LIBS railrun_platform railrun_adlayer)
 railrun_game_library(railrun_scenes FOLDERS scenes LIBS railrun_game railrun_adlayer)
+railrun_game_library(railrun_sim FOLDERS sim LIBS railrun_scenes)  # the simulator: scenarios, snapshots, bot, bench
