@@ -23,6 +23,34 @@ function(railrun_game_library name)
 endfunction()
 
 railrun_game_library(railrun_adlayer FOLDERS adconfig ads LIBS railrun_platform pugixml::pugixml)
+
+# The configuration documents' pass phrase is a build setting (RAILRUN_CIPHER_PASS overrides it at run time).
+set(RAILRUN_CIPHER_PASS_DEFAULT "RailRunDev2024ab" CACHE STRING "Pass phrase of the ad configuration documents: 16 ASCII letters and digits")
+string(LENGTH "${RAILRUN_CIPHER_PASS_DEFAULT}" cipher_pass_length)
+if(NOT RAILRUN_CIPHER_PASS_DEFAULT MATCHES "^[A-Za-z0-9]+$" OR NOT cipher_pass_length EQUAL 16)
+  message(FATAL_ERROR "RAILRUN_CIPHER_PASS_DEFAULT must be 16 ASCII letters and digits")
+endif()
+set_source_files_properties(${PROJECT_SOURCE_DIR}/adconfig/agame_utils.cpp PROPERTIES
+  COMPILE_DEFINITIONS "RAILRUN_CIPHER_PASS_DEFAULT=\"${RAILRUN_CIPHER_PASS_DEFAULT}\"")
+
+# The shipped and sample configuration documents, enciphered into the build tree with the
+# build's pass phrase: assets/RailRunUserDetails.xml (Local) and assets/adconfig/ (for serve).
+set(railrun_documents)
+foreach(pair "local.xml=RailRunUserDetails.xml" "account.xml=adconfig/account.txt" "global.xml=adconfig/global.txt")
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 target)
+  set(source ${PROJECT_SOURCE_DIR}/assets/adconfig/${source})
+  set(target ${CMAKE_BINARY_DIR}/assets/${target})
+  add_custom_command(OUTPUT ${target}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/assets/adconfig
+    COMMAND ${CMAKE_COMMAND} -E env --unset=RAILRUN_CIPHER_PASS
+            sh -c "\"$0\" encrypt < \"$1\" > \"$2.part\" && mv \"$2.part\" \"$2\"" $<TARGET_FILE:railrun-adconfig> ${source} ${target}
+    DEPENDS ${source} railrun-adconfig
+    COMMENT "Enciphering ${source}" VERBATIM)
+  list(APPEND railrun_documents ${target})
+endforeach()
+add_custom_target(railrun_documents ALL DEPENDS ${railrun_documents})
 railrun_game_library(railrun_game FOLDERS runner track shell LIBS railrun_platform railrun_adlayer)
 railrun_game_library(railrun_scenes FOLDERS scenes LIBS railrun_game railrun_adlayer)
 railrun_game_library(railrun_sim FOLDERS sim LIBS railrun_scenes)  # the simulator: scenarios, snapshots, bot, bench

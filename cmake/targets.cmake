@@ -21,6 +21,9 @@ function(railrun_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE railrun_options ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  # Tests find the tree's files and the built programs through these.
+  target_compile_definitions(${name} PRIVATE RAILRUN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    RAILRUN_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;RAILRUN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 endfunction()

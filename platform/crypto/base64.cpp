@@ -1,0 +1,48 @@
+#include "platform/crypto/base64.hpp"
+
+#include <openssl/evp.h>
+
+namespace engine {
+namespace {
+
+bool isBase64Symbol(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::string base64Encode(std::span<const std::uint8_t> bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3), '\0');
+  if (bytes.empty()) return out;
+  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
+                                      static_cast<int>(bytes.size()));
+  out.resize(static_cast<std::size_t>(written));
+  return out;
+}
+
+std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
+  std::string packed;
+  packed.reserve(text.size());
+  for (char c : text)
+    if (!isBlank(c)) packed.push_back(c);
+  if (packed.size() % 4 != 0) return std::nullopt;
+
+  // OpenSSL's decoder is lenient about '=' inside the text; check the shape first.
+  std::size_t padding = 0;
+  while (padding < packed.size() && packed[packed.size() - 1 - padding] == '=') ++padding;
+  if (padding > 2) return std::nullopt;
+  for (std::size_t i = 0; i + padding < packed.size(); ++i)
+    if (!isBase64Symbol(packed[i])) return std::nullopt;
+
+  std::vector<std::uint8_t> out(packed.size() / 4 * 3);
+  if (packed.empty()) return out;
+  const int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(packed.data()),
+                                      static_cast<int>(packed.size()));
+  if (written < 0) return std::nullopt;
+  out.resize(static_cast<std::size_t>(written) - padding);  // the block decoder counts padding as zero bytes
+  return out;
+}
+
+}  // namespace engine
