@@ -3,7 +3,7 @@
 add_library(railrun_options INTERFACE)
 target_include_directories(railrun_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(railrun_options INTERFACE -Wall -Wextra)
-target_compile_definitions(railrun_options INTERFACE GLM_FORCE_LEFT_HANDED)
+target_compile_definitions(railrun_options INTERFACE GLM_FORCE_LEFT_HANDED RAILRUN_VERSION="${PROJECT_VERSION}")
 if(RAILRUN_SANITIZE)
   target_compile_options(railrun_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(railrun_options INTERFACE -fsanitize=address,undefined)

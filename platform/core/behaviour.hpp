@@ -5,7 +5,7 @@
 //   lateUpdate  every frame after routines resume (camera followers)
 //   onCollision*/onTrigger*  after each physics step, with the other object; delivered
 //               to every behaviour of an active object, enabled or not
-// and runs timed routines (routine.hpp) owned by its object.
+// and onApplicationPause, and runs timed routines (routine.hpp) owned by its object.
 
 #include "platform/core/collision.hpp"
 #include "platform/core/component.hpp"
@@ -27,6 +27,9 @@ class Behaviour : public Component {
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerStay(Collider&) {}
   virtual void onTriggerExit(Collider&) {}
+  // The application lost (true) or regained (false) the foreground; delivered to every
+  // active and enabled behaviour at once, outside the frame (World::applicationPaused).
+  virtual void onApplicationPause(bool /*paused*/) {}
 
   // Runs routine to its first wait now; it lives until it returns or this object
   // is deactivated or destroyed.

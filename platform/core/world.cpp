@@ -369,6 +369,12 @@ void World::runLateUpdate() {
   }
 }
 
+void World::applicationPaused(bool paused) {
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->live_) b->onApplicationPause(paused);
+}
+
 void World::frame(double realSeconds) {
   if (realSeconds < 0) realSeconds = 0;
   ++time_.frameCount;

@@ -97,6 +97,9 @@ class World {
   // One whole frame of realSeconds (steps 1 to 6 above).
   void frame(double realSeconds);
   void addSystem(FrameSystem& system) { systems_.push_back(&system); }
+  // Tells every active and enabled behaviour that the application went to the
+  // background (true) or came back (false). Hosts call it between frames.
+  void applicationPaused(bool paused);
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }

@@ -167,3 +167,25 @@ TEST_F(ObjectsTest, DestroyingAComponentKeepsTheObject) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct PauseListener : Behaviour {
+  std::vector<bool> heard;
+  void onApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+TEST(ApplicationPauseTest, ReachesActiveEnabledBehavioursOnly) {
+  World world;
+  auto& on = world.createObject("on").addComponent<PauseListener>();
+  auto& off = world.createObject("off").addComponent<PauseListener>();
+  off.gameObject().setActive(false);
+  world.applicationPaused(true);
+  world.applicationPaused(false);
+  EXPECT_EQ(on.heard, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(off.heard.empty());
+}
+
+}  // namespace
+}  // namespace engine

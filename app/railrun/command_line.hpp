@@ -1,0 +1,29 @@
+#pragma once
+// The railrun program's command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace railrun {
+
+struct CommandLine {
+  std::filesystem::path dataDir;     // empty: the user's data folder
+  std::uint32_t seed = 0;            // 0: from the clock
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  bool mute = false;
+  bool offline = false;
+  std::string scene;                 // build index or name; empty: the default start
+  std::filesystem::path font;        // empty: DejaVu Sans
+  std::filesystem::path screenshot;  // set: screenshot mode
+  int frames = 120;
+  int samples = -1;  // -1: the renderer's choice
+};
+
+// Parses argv. Returns the options, or the exit status when the program should stop
+// now (0 after --help or --version, 2 after a bad flag, with its one-line error on stderr).
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStatus);
+
+}  // namespace railrun

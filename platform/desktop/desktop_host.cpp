@@ -1,0 +1,196 @@
+#include "platform/desktop/desktop_host.hpp"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/desktop/frame_target.hpp"
+#include "platform/desktop/scene_renderer.hpp"
+#include "platform/desktop/sdl_events.hpp"
+#include "platform/desktop/ui_renderer.hpp"
+#include "platform/input/input.hpp"
+#include "platform/media/bitmap.hpp"
+#include "platform/scene/engine.hpp"
+#include "platform/services/services.hpp"
+
+namespace engine {
+namespace {
+
+constexpr double kScreenshotFrameSeconds = 1.0 / 60;
+
+double secondsBetween(std::uint64_t from, std::uint64_t to) {
+  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int defaultSamples() {
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+    if (renderer.find(software) != std::string::npos) return 0;
+  return 4;
+}
+
+}  // namespace
+
+struct DesktopHost::Renderers {
+  explicit Renderers(int samples) : target(samples) {}
+  FrameTarget target;
+  SceneRenderer scene;
+  UiRenderer ui;
+  PointerTranslator pointer;
+};
+
+DesktopHost::DesktopHost(Engine& engine, DesktopOptions options)
+    : engine_(engine), options_(std::move(options)), keyboard_(options_.keys) {}
+
+DesktopHost::~DesktopHost() {
+  renderers_.reset();  // GL objects go while the context lives
+  window_.reset();
+  if (sdlStarted_) SDL_Quit();
+}
+
+std::unique_ptr<DesktopHost> DesktopHost::open(Engine& engine, const DesktopOptions& options, std::string* error) {
+  std::unique_ptr<DesktopHost> host(new DesktopHost(engine, options));
+  const auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return fail(std::string("cannot start the video system: ") + SDL_GetError());
+  host->sdlStarted_ = true;
+  // SDL falls back to drawing nowhere when no display is found; a player would see nothing.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool invisible = driver == "offscreen" || driver == "dummy";
+  if (invisible && options.screenshot.empty() && !std::getenv("SDL_VIDEODRIVER"))
+    return fail("no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); --screenshot works without one");
+  WindowOptions windowOptions = options.window;
+  if (!options.screenshot.empty()) windowOptions.vsync = false;  // as fast as it renders
+  host->window_ = Window::open(windowOptions, error);
+  if (!host->window_) return nullptr;
+  host->renderers_ = std::make_unique<Renderers>(options.samples >= 0 ? options.samples : defaultSamples());
+  if (!host->renderers_->scene.init()) return fail(host->renderers_->scene.error());
+  if (!host->renderers_->ui.init(options.font, options.boldFont)) return fail(host->renderers_->ui.error());
+  log().info(fmt::format("OpenGL {} on {} ({} video)", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                         reinterpret_cast<const char*>(glGetString(GL_RENDERER)), driver));
+  host->updateScreen();
+  return host;
+}
+
+int DesktopHost::run() {
+  const bool screenshot = !options_.screenshot.empty();
+  std::uint64_t last = SDL_GetPerformanceCounter();
+  const std::uint64_t started = last;
+  int frame = 0;
+  while (handleEvents() && !engine_.services().quitRequested()) {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double realSeconds = screenshot ? kScreenshotFrameSeconds : (frame == 0 ? 1.0 / 60 : secondsBetween(last, now));
+    if (frame > 0) report_.worstFrame = std::max(report_.worstFrame, secondsBetween(last, now));
+    last = now;
+    engine_.frame(realSeconds);
+    keyboard_.frameDone();
+    renderFrame();
+    ++frame;
+    ++report_.frames;
+    if (screenshot && frame >= options_.frames) break;
+    window_->swap();
+    if (!screenshot) pace(now);
+  }
+  report_.seconds = secondsBetween(started, SDL_GetPerformanceCounter());
+  int status = 0;
+  std::string error;
+  if (screenshot && !writePng(options_.screenshot, renderers_->target.read(), &error)) {
+    log().error(error);
+    status = 1;
+  }
+  engine_.shutdown();
+  return status;
+}
+
+bool DesktopHost::handleEvents() {
+  SDL_Event e;
+  Input& input = engine_.input();
+  const bool screenshot = !options_.screenshot.empty();
+  while (SDL_PollEvent(&e)) {
+    if (renderers_->pointer.translate(e, *window_, input)) continue;
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11) {
+          window_->toggleFullscreen();
+        } else if (const auto key = mappedKey(e.key)) {
+          keyboard_.keyDown(*key, secondsBetween(0, SDL_GetPerformanceCounter()), engine_.world(), input);
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            updateScreen();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED:
+            if (!screenshot) setPaused(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!screenshot) setPaused(false);
+            break;
+          default: break;
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+void DesktopHost::updateScreen() {
+  float dpi = 0;
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_->handle()), 0);
+  if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) dpi = 96;
+  engine_.input().setScreen(window_->drawableWidth(), window_->drawableHeight(), dpi);
+}
+
+void DesktopHost::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (onApplicationPause) onApplicationPause(paused);
+}
+
+void DesktopHost::renderFrame() {
+  const int w = window_->drawableWidth(), h = window_->drawableHeight();
+  if (w <= 0 || h <= 0) return;
+  Renderers& r = *renderers_;
+  r.target.beginScene(w, h);
+  r.scene.render(engine_.world(), w, h);
+  r.target.endScene();
+  r.ui.render(engine_.world(), w, h);
+  report_.drawCalls = r.scene.stats().drawCalls + r.ui.drawCalls();
+  report_.instances = r.scene.stats().instances;
+}
+
+// Vsync paces the frames; this holds them to the game's target frame rate when that is
+// below the display's, and to just above the display's rate where vsync does not block
+// (virtual displays), so that an idle game never spins a core.
+void DesktopHost::pace(std::uint64_t frameStart) {
+  SDL_DisplayMode mode;
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_->handle()), 0);
+  const int refresh = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  const int target = engine_.services().targetFrameRate();
+  const double rate = target > 0 && target < refresh ? target : refresh * 1.05;
+  const double budget = 1.0 / rate;
+  for (;;) {
+    const double left = budget - secondsBetween(frameStart, SDL_GetPerformanceCounter());
+    if (left <= 0) break;
+    SDL_Delay(left > 0.002 ? static_cast<Uint32>((left - 0.001) * 1000) : 0);
+  }
+}
+
+}  // namespace engine

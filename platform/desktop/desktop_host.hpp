@@ -1,0 +1,82 @@
+#pragma once
+// Runs an Engine in a desktop window: SDL events to the engine's Input (pointer,
+// touch, keyboard gestures), one engine frame per displayed frame, then the 3D scene
+// and the UI drawn, paced by vsync and the game's target frame rate. F11 toggles
+// fullscreen. Losing the window's focus reports an application pause, regaining it
+// the return. At quit the engine saves the stored settings.
+//
+// Screenshot mode runs a fixed number of frames of exactly 1/60 s, writes the last
+// one as a PNG and stops: deterministic pictures for tests and docs.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/keyboard_mapper.hpp"
+#include "platform/desktop/window.hpp"
+
+namespace engine {
+
+class Engine;
+
+struct DesktopOptions {
+  WindowOptions window;
+  // Anti-aliasing samples per pixel; 0 for none; -1: 4 on a graphics card, none on a
+  // software renderer, where they cost more than the rest of the frame.
+  int samples = -1;
+  std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::filesystem::path boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  KeyboardMapping keys;
+  std::filesystem::path screenshot;  // screenshot mode when set
+  int frames = 1;                    // frames before the screenshot
+};
+
+class DesktopHost {
+ public:
+  // Opens the window and the renderers over engine (which must outlive the host);
+  // nullptr with a one-line reason in *error.
+  static std::unique_ptr<DesktopHost> open(Engine& engine, const DesktopOptions& options, std::string* error);
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  // Runs until the window is closed or the game quits; returns the exit status
+  // (non-zero when a screenshot could not be written).
+  int run();
+
+  // Called with true when the window loses focus (or the app goes to the background)
+  // and false when it comes back; only on a change. Set by the program's wiring.
+  std::function<void(bool paused)> onApplicationPause;
+  KeyboardMapper& keyboard() { return keyboard_; }
+
+  // What the run cost, for reports and benchmarks.
+  struct Report {
+    long frames = 0;
+    double seconds = 0;     // wall time of those frames
+    double worstFrame = 0;  // longest frame, seconds
+    int drawCalls = 0;      // of the last frame, scene and UI
+    int instances = 0;      // objects drawn in the last frame, shadow blobs included
+  };
+  const Report& report() const { return report_; }
+
+ private:
+  struct Renderers;
+  DesktopHost(Engine& engine, DesktopOptions options);
+  bool handleEvents();  // false: quit
+  void renderFrame();
+  void setPaused(bool paused);
+  void updateScreen();  // the window's drawable size and density to the engine's Input
+  void pace(std::uint64_t frameStart);
+
+  Engine& engine_;
+  DesktopOptions options_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderers> renderers_;
+  KeyboardMapper keyboard_;
+  bool paused_ = false;
+  bool sdlStarted_ = false;
+  Report report_;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// Draws the 3D part of a world: every live camera in increasing depth, each with the
+// live mesh renderers of its world, instanced by mesh kind (a handful of draw calls
+// per camera), one directional light, hemispheric ambient light, distance fog to a
+// sky gradient, and shadow blobs. Colours are shaded in linear light and written
+// gamma-encoded. Steady-state frames allocate nothing.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/core/math.hpp"
+#include "platform/desktop/gl_program.hpp"
+#include "platform/graphics/mesh_renderer.hpp"
+
+namespace engine {
+
+class Camera;
+class World;
+struct RenderSettings;
+
+class SceneRenderer {
+ public:
+  struct Stats {
+    int instances = 0;  // drawn, after culling, shadow blobs included
+    int drawCalls = 0;
+  };
+
+  SceneRenderer() = default;
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Builds shaders and meshes; needs a current GL context. False with error() on failure.
+  bool init();
+  const std::string& error() const { return error_; }
+
+  // Draws world into the bound framebuffer of width x height pixels; clears it first.
+  // Sets each drawn camera's aspect to the framebuffer's.
+  void render(const World& world, int width, int height);
+  const Stats& stats() const { return stats_; }
+
+ private:
+  struct Instance {
+    Mat4 model;
+    Vec4 color;     // linear rgb, alpha
+    Vec4 color2;    // linear rgb of the pattern's second colour
+    Vec4 emissive;  // linear rgb, w: 1 = unlit
+    Vec4 pattern;   // x: pattern kind, y/z: tiling
+  };
+  struct Mesh {
+    GLuint vao = 0, vertices = 0, indices = 0;
+    GLsizei indexCount = 0;
+  };
+  struct Sorted {
+    float depth;
+    std::uint32_t index;
+  };
+
+  void drawCamera(const World& world, Camera& camera, const RenderSettings& look, bool first, float aspect);
+  void collect(const World& world, const Camera& camera, const Mat4& viewProjection);
+  void drawSky(const Camera& camera, const Mat4& viewProjection, const RenderSettings& look);
+  void setFrameUniforms(const World& world, const Camera& camera, const Mat4& viewProjection,
+                        const RenderSettings& look);
+  void upload();
+  void drawRange(MeshKind kind, std::size_t first, std::size_t count);
+
+  GlProgram shaded_;
+  GlProgram sky_;
+  GLuint skyVao_ = 0;
+  std::array<Mesh, kMeshKindCount> meshes_{};
+  GLuint instanceBuffer_ = 0;
+  std::size_t instanceCapacity_ = 0;
+
+  // Per frame, kept to avoid allocation: one bucket per mesh kind of opaque instances,
+  // then blobs, then the transparent ones sorted back to front.
+  std::array<std::vector<Instance>, kMeshKindCount> opaque_;
+  std::vector<Instance> blobs_;
+  std::vector<Instance> transparent_;
+  std::vector<MeshKind> transparentKinds_;
+  std::vector<Sorted> transparentOrder_;
+  std::vector<Instance> upload_;
+  std::vector<Camera*> cameras_;
+  Stats stats_;
+  std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,303 @@
+#include "platform/desktop/ui_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
+#include "platform/desktop/radial_fill.hpp"
+#include "platform/media/sprite_store.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/graphic.hpp"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out float vMode;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vMode = aMode;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vMode;
+uniform sampler2D uPicture;
+uniform sampler2D uAtlas;
+out vec4 outColor;
+void main() {
+  vec4 picture = texture(uPicture, vUv);
+  // Distance field: 0.5 is the outline; smooth over about one screen pixel.
+  float distance = texture(uAtlas, vUv).r;
+  float width = max(fwidth(distance) * 0.7, 1e-4);
+  float coverage = smoothstep(0.5 - width, 0.5 + width, distance);
+  outColor = vMode < 0.5 ? vColor * picture : vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+Color multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+GLuint makeTexture(GLint internalFormat, GLenum format, int w, int h, const void* pixels, bool mipmaps) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return t;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer() = default;
+
+UiRenderer::~UiRenderer() {
+  for (auto& [name, s] : sprites_) glDeleteTextures(1, &s.texture);
+  glDeleteTextures(1, &white_);
+  glDeleteTextures(1, &atlas_);
+  glDeleteBuffers(1, &buffer_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+bool UiRenderer::init(const std::filesystem::path& regularFont, const std::filesystem::path& boldFont) {
+  if (!font_.load(regularFont, boldFont, &error_)) return false;
+  if (!program_.build("ui", kVertex, kFragment)) {
+    error_ = program_.error();
+    return false;
+  }
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  white_ = makeTexture(GL_RGBA8, GL_RGBA, 1, 1, white, false);
+  atlas_ = makeTexture(GL_R8, GL_RED, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, font_.pixels().data(), false);
+  font_.markUploaded();
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &buffer_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, mode)));
+  glBindVertexArray(0);
+
+  program_.use();
+  glUniform1i(program_.uniform("uPicture"), 0);
+  glUniform1i(program_.uniform("uAtlas"), 1);
+  return true;
+}
+
+void UiRenderer::render(const World& world, int width, int height) {
+  drawCalls_ = 0;
+  collectDrawOrder(world, order_);
+  vertices_.clear();
+  batches_.clear();
+  for (const UiElement& e : order_) drawElement(e);
+  current_ = nullptr;
+  if (vertices_.empty()) return;
+  uploadAtlas();
+
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  if (vertices_.size() > bufferCapacity_) bufferCapacity_ = std::max<std::size_t>(vertices_.size() * 3 / 2, 4096);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
+
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.use();
+  glUniform2f(program_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  for (const Batch& b : batches_) {
+    if (b.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      const auto x = static_cast<GLint>(std::floor(b.clip.min.x));
+      const auto y = static_cast<GLint>(std::floor(b.clip.min.y));
+      glScissor(x, y, static_cast<GLsizei>(std::ceil(b.clip.max.x)) - x, static_cast<GLsizei>(std::ceil(b.clip.max.y)) - y);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    ++drawCalls_;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void UiRenderer::drawElement(const UiElement& e) {
+  const Graphic* graphic = e.object->getComponent<Graphic>();
+  if (!graphic || !graphic->isActiveAndEnabled()) return;
+  Color color = graphic->color;
+  if (const Button* button = e.object->getComponent<Button>(); button && button->isActiveAndEnabled())
+    color = multiply(color, button->tint());
+  if (color.a <= 0) return;
+  if (e.clipped && (e.clip.size().x <= 0 || e.clip.size().y <= 0)) return;
+  current_ = &e;
+  const glm::mat3 toScreen = e.rect->localToScreen();
+  const Rect rect = e.rect->localRect();
+  if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+    addImage(*image, toScreen, rect, color);
+  } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+    addText(*text, toScreen, rect, color);
+  } else {
+    useTexture(white_);
+    addQuad(toScreen, rect.min, rect.max, {0, 1}, {1, 0}, color, 0);
+  }
+}
+
+// Starts a new batch unless the last one has this texture and clip; 0 takes any texture.
+void UiRenderer::useTexture(GLuint texture) {
+  if (!batches_.empty()) {
+    const Batch& last = batches_.back();
+    const bool sameClip = last.clipped == current_->clipped &&
+                          (!last.clipped || (last.clip.min == current_->clip.min && last.clip.max == current_->clip.max));
+    if (sameClip && (last.texture == texture || texture == 0)) return;
+    if (last.count == 0) batches_.pop_back();
+  }
+  batches_.push_back({vertices_.size(), 0, texture ? texture : white_, current_->clipped, current_->clip});
+}
+
+void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const Rect& bounds, Color color) {
+  const SpriteTexture* s = image.sprite.empty() ? nullptr : sprite(image.sprite);
+  useTexture(s ? s->texture : white_);
+  Rect rect = bounds;
+  if (s && image.preserveAspect && s->size.x > 0 && s->size.y > 0) {
+    const Vec2 size = rect.size();
+    const float k = std::min(size.x / s->size.x, size.y / s->size.y);
+    const Vec2 fitted = s->size * k;
+    rect.min = rect.centre() - fitted * 0.5f;
+    rect.max = rect.min + fitted;
+  }
+  const float fill = image.fillAmount();
+  if (image.fillMethod == FillMethod::None || fill >= 1.0f) {
+    addQuad(toScreen, rect.min, rect.max, {0, 1}, {1, 0}, color, 0);
+    return;
+  }
+  if (fill <= 0) return;
+  const Vec2 size = rect.size();
+  if (image.fillMethod == FillMethod::Horizontal) {
+    const bool fromLeft = image.fillOrigin != FillOrigin::Right;
+    const float u0 = fromLeft ? 0 : 1 - fill, u1 = fromLeft ? fill : 1;
+    addQuad(toScreen, {rect.min.x + size.x * u0, rect.min.y}, {rect.min.x + size.x * u1, rect.max.y}, {u0, 1}, {u1, 0},
+            color, 0);
+    return;
+  }
+  if (image.fillMethod == FillMethod::Vertical) {
+    const bool fromBottom = image.fillOrigin != FillOrigin::Top;
+    const float v0 = fromBottom ? 0 : 1 - fill, v1 = fromBottom ? fill : 1;
+    addQuad(toScreen, {rect.min.x, rect.min.y + size.y * v0}, {rect.max.x, rect.min.y + size.y * v1}, {0, 1 - v0},
+            {1, 1 - v1}, color, 0);
+    return;
+  }
+  radialFill(fill, image.fillOrigin, image.fillClockwise, fan_);
+  addPolygon(toScreen, rect, Rect{{0, 0}, {1, 1}}, fan_, color);
+}
+
+void UiRenderer::addText(const Text& text, const glm::mat3& toScreen, const Rect& rect, Color color) {
+  if (text.text.empty()) return;
+  useTexture(0);  // any picture will do: text reads only the atlas
+  layout_.layout(text.text, {text.fontSize, text.bold, text.wrap, text.alignment}, rect, glyphs_);
+  for (const GlyphQuad& g : glyphs_)
+    addQuad(toScreen, g.min, g.max, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, color, 1);
+}
+
+void UiRenderer::addQuad(const glm::mat3& toScreen, Vec2 min, Vec2 max, Vec2 uvBottomLeft, Vec2 uvTopRight,
+                         Color color, float mode) {
+  const Vertex v[4] = {
+      {Vec2(toScreen * glm::vec3(min.x, min.y, 1)), uvBottomLeft, {}, mode},
+      {Vec2(toScreen * glm::vec3(max.x, min.y, 1)), {uvTopRight.x, uvBottomLeft.y}, {}, mode},
+      {Vec2(toScreen * glm::vec3(max.x, max.y, 1)), uvTopRight, {}, mode},
+      {Vec2(toScreen * glm::vec3(min.x, max.y, 1)), {uvBottomLeft.x, uvTopRight.y}, {}, mode},
+  };
+  const std::uint8_t rgba[4] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  for (int i : {0, 1, 2, 0, 2, 3}) {
+    Vertex out = v[i];
+    std::copy(rgba, rgba + 4, out.color);
+    vertices_.push_back(out);
+  }
+  batches_.back().count += 6;
+}
+
+void UiRenderer::addPolygon(const glm::mat3& toScreen, const Rect& rect, const Rect& uvRect,
+                            const std::vector<Vec2>& unitPoints, Color color) {
+  const std::uint8_t rgba[4] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  const auto vertexAt = [&](Vec2 p) {
+    const Vec2 local = rect.min + p * rect.size();
+    const Vec2 uv = uvRect.min + p * uvRect.size();
+    Vertex v{Vec2(toScreen * glm::vec3(local, 1)), {uv.x, 1 - uv.y}, {}, 0};
+    std::copy(rgba, rgba + 4, v.color);
+    return v;
+  };
+  for (std::size_t i = 1; i + 1 < unitPoints.size(); ++i) {
+    vertices_.push_back(vertexAt(unitPoints[0]));
+    vertices_.push_back(vertexAt(unitPoints[i]));
+    vertices_.push_back(vertexAt(unitPoints[i + 1]));
+    batches_.back().count += 3;
+  }
+}
+
+const UiRenderer::SpriteTexture* UiRenderer::sprite(const std::string& name) {
+  const SpriteStore& store = sprites();
+  const std::uint64_t revision = store.revision(name);
+  auto it = sprites_.find(name);
+  if (revision == 0) {
+    if (std::find(missingSprites_.begin(), missingSprites_.end(), name) == missingSprites_.end()) {
+      missingSprites_.push_back(name);
+      log().warning("no picture named " + name + "; drawing a plain rectangle");
+    }
+    return nullptr;
+  }
+  if (it != sprites_.end() && it->second.revision == revision) return &it->second;
+  const Bitmap* picture = store.find(name);
+  if (it == sprites_.end()) it = sprites_.emplace(name, SpriteTexture{}).first;
+  SpriteTexture& s = it->second;
+  if (s.texture) glDeleteTextures(1, &s.texture);
+  s.texture = makeTexture(GL_RGBA8, GL_RGBA, picture->width, picture->height, picture->rgba.data(), true);
+  s.revision = revision;
+  s.size = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return &s;
+}
+
+void UiRenderer::uploadAtlas() {
+  if (!font_.changed()) return;
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
+                  font_.pixels().data());
+  font_.markUploaded();
+}
+
+}  // namespace engine

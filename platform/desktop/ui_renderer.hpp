@@ -1,0 +1,93 @@
+#pragma once
+// Draws the world's UI over the 3D frame, in the order of platform/ui/draw_order.hpp:
+// panels, images (sprites from platform/media/sprite_store.hpp, horizontal, vertical and
+// radial fills, kept aspect), button tints, the graphics of sliders and scroll views
+// (clipped to their views with the scissor), and text from a distance-field glyph atlas.
+// Everything goes into one vertex buffer per frame, drawn in as few batches as the
+// sprites and clips allow. Colours are blended as given (sRGB), as designers expect.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/mat3x3.hpp>
+
+#include "platform/desktop/font_atlas.hpp"
+#include "platform/desktop/gl_program.hpp"
+#include "platform/desktop/text_layout.hpp"
+#include "platform/graphics/color.hpp"
+#include "platform/ui/draw_order.hpp"
+
+namespace engine {
+
+class Image;
+class Text;
+class World;
+
+class UiRenderer {
+ public:
+  UiRenderer();
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Loads the fonts and builds the GL objects; needs a current context. The bold font
+  // may be empty. False with error() on failure.
+  bool init(const std::filesystem::path& regularFont, const std::filesystem::path& boldFont);
+  const std::string& error() const { return error_; }
+
+  // Draws the UI of world over the bound framebuffer of width x height pixels.
+  void render(const World& world, int width, int height);
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Vertex {
+    Vec2 position;  // screen pixels, origin bottom left
+    Vec2 uv;
+    std::uint8_t color[4];
+    float mode;  // 0 picture, 1 text
+  };
+  struct Batch {
+    std::size_t first, count;
+    GLuint texture;
+    bool clipped;
+    Rect clip;
+  };
+  struct SpriteTexture {
+    GLuint texture = 0;
+    std::uint64_t revision = 0;
+    Vec2 size{0.0f};
+  };
+
+  void drawElement(const UiElement& e);
+  void addImage(const Image& image, const glm::mat3& toScreen, const Rect& rect, Color color);
+  void addText(const Text& text, const glm::mat3& toScreen, const Rect& rect, Color color);
+  void addQuad(const glm::mat3& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color, float mode);
+  void addPolygon(const glm::mat3& toScreen, const Rect& rect, const Rect& uvRect, const std::vector<Vec2>& unitPoints,
+                  Color color);
+  void useTexture(GLuint texture);
+  const SpriteTexture* sprite(const std::string& name);
+  void uploadAtlas();
+
+  FontAtlas font_;
+  TextLayout layout_{font_};
+  GlProgram program_;
+  GLuint vao_ = 0, buffer_ = 0, white_ = 0, atlas_ = 0;
+  std::size_t bufferCapacity_ = 0;
+  std::map<std::string, SpriteTexture, std::less<>> sprites_;
+  std::vector<std::string> missingSprites_;  // logged once each
+
+  // Per frame, kept to avoid allocation.
+  std::vector<UiElement> order_;
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  std::vector<GlyphQuad> glyphs_;
+  std::vector<Vec2> fan_;
+  const UiElement* current_ = nullptr;
+  int drawCalls_ = 0;
+  std::string error_;
+};
+
+}  // namespace engine

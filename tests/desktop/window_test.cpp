@@ -1,0 +1,133 @@
+// Runs the built railrun program with SDL's offscreen video driver (real GL, no X
+// server) and checks the picture it takes of the engine's test scene.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/media/bitmap.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The test program is build/<preset>/tests/test_desktop; the game is build/<preset>/app/railrun.
+fs::path railrunProgram() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "railrun"; }
+
+struct ProgramRun {
+  int status = -1;
+  std::string output;  // stdout and stderr
+};
+
+ProgramRun runRailrun(const std::string& arguments) {
+  // Under the sanitizers, the GL driver's allocations look leaked once SDL unloads it
+  // at exit; the engine's own leaks are caught by the headless tests.
+  const std::string command = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" +
+                              railrunProgram().string() + "' " + arguments + " 2>&1";
+  ProgramRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+struct Average {
+  float r = 0, g = 0, b = 0;
+};
+
+// The mean colour of a square patch around a point given as fractions of the picture
+// (y from the top).
+Average patch(const Bitmap& picture, float fx, float fy) {
+  const int cx = static_cast<int>(fx * static_cast<float>(picture.width));
+  const int cy = static_cast<int>(fy * static_cast<float>(picture.height));
+  Average a;
+  int n = 0;
+  for (int y = cy - 4; y <= cy + 4; ++y)
+    for (int x = cx - 4; x <= cx + 4; ++x) {
+      const std::uint8_t* p = picture.pixel(x, y);
+      a.r += p[0];
+      a.g += p[1];
+      a.b += p[2];
+      ++n;
+    }
+  a.r /= static_cast<float>(n);
+  a.g /= static_cast<float>(n);
+  a.b /= static_cast<float>(n);
+  return a;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(railrunProgram())) << "build the railrun target first: " << railrunProgram();
+    folder = fs::temp_directory_path() / ("railrun-window-test-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path folder;
+};
+
+TEST_F(WindowTest, DrawsTheTestSceneWhereItBelongs) {
+  const fs::path shot = folder / "shot.png";
+  const ProgramRun run = runRailrun("--scene test --mute --seed 7 --size 640x360 --frames 10 --data-dir '" +
+                             (folder / "data").string() + "' --screenshot '" + shot.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream in(shot, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  std::string error;
+  const auto picture = decodeImage(bytes, &error);
+  ASSERT_TRUE(picture) << error;
+  ASSERT_EQ(picture->width, 640);
+  ASSERT_EQ(picture->height, 360);
+
+  const Average redBox = patch(*picture, 0.32f, 0.58f);
+  EXPECT_GT(redBox.r, redBox.g + 60) << "red box";
+  EXPECT_GT(redBox.r, redBox.b + 60) << "red box";
+  const Average greenSphere = patch(*picture, 0.5f, 0.57f);
+  EXPECT_GT(greenSphere.g, greenSphere.r + 40) << "green sphere";
+  EXPECT_GT(greenSphere.g, greenSphere.b + 40) << "green sphere";
+  const Average blueCapsule = patch(*picture, 0.672f, 0.55f);
+  EXPECT_GT(blueCapsule.b, blueCapsule.r + 60) << "blue capsule";
+  EXPECT_GT(blueCapsule.b, blueCapsule.g + 30) << "blue capsule";
+  const Average sky = patch(*picture, 0.5f, 0.2f);
+  EXPECT_GT(sky.b, 180) << "sky";
+  const Average titleBar = patch(*picture, 0.5f, 0.04f);
+  EXPECT_LT(titleBar.r + titleBar.g + titleBar.b, 3 * 90) << "title bar";
+  const Average startButton = patch(*picture, 0.42f, 0.86f);  // beside the label
+  EXPECT_GT(startButton.r, 200) << "start button";
+  EXPECT_LT(startButton.b, 80) << "start button";
+
+  EXPECT_TRUE(fs::exists(folder / "data" / "settings.db")) << "stored settings are saved at quit";
+}
+
+TEST_F(WindowTest, CommandLineMistakesStopWithOneLine) {
+  for (const char* arguments : {"--size 12", "--size 800by600", "--frames 0", "--bogus", "--scene nowhere"}) {
+    const ProgramRun run = runRailrun(arguments);
+    EXPECT_EQ(run.status, 2) << arguments << ": " << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << arguments << ": " << run.output;
+  }
+  const ProgramRun help = runRailrun("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("Shift twice quickly"), std::string::npos) << help.output;
+  const ProgramRun version = runRailrun("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output.rfind("railrun ", 0), 0u) << version.output;
+}
+
+}  // namespace
+}  // namespace engine
