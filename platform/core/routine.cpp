@@ -81,24 +81,16 @@ void Scheduler::resumePhysics() {
   compact();
 }
 
-void Scheduler::stopOwnedBy(const GameObject* owner) {
-  for (Entry& e : entries_) {
-    if (!e.handle || e.owner != owner) continue;
-    if (e.running) {
-      e.cancelled = true;
-    } else {
-      e.handle.destroy();
-      e.handle = {};
-    }
-  }
-  compact();
-}
+void Scheduler::stopOwnedBy(const GameObject* owner) { stopIf([owner](const Entry& e) { return e.owner == owner; }); }
 
-void Scheduler::stopAll() {
+void Scheduler::stopAll() { stopIf([](const Entry&) { return true; }); }
+
+template <class Predicate>
+void Scheduler::stopIf(Predicate which) {
   for (Entry& e : entries_) {
-    if (!e.handle) continue;
+    if (!e.handle || !which(e)) continue;
     if (e.running) {
-      e.cancelled = true;
+      e.cancelled = true;  // it is on the stack: it ends at its next wait
     } else {
       e.handle.destroy();
       e.handle = {};

@@ -111,6 +111,8 @@ class Scheduler {
     bool cancelled = false;
   };
   bool ready(const Wait& wait) const;
+  template <class Predicate>
+  void stopIf(Predicate which);
   void resume(std::size_t index);
   void compact();
 
