@@ -63,6 +63,7 @@ class Playermuving : public engine::Behaviour {
   float tranformformuvingwendie = 0;
   float muvingsecon = 0;
   engine::Vec3 gocquay{0.0f};
+  bool alowcheckvan = true;  // a crash on the board may be absorbed now
 
   // ---- visuals (scene) ----
   engine::GameObject* downvan = nullptr;
@@ -150,6 +151,15 @@ class Playermuving : public engine::Behaviour {
   void surf();
   void ExitAllItem();
   void clicontheplayagainseleckey();
+  // A crash while the board protects: the board is spent instead of the run; the
+  // track ahead is cleared and the runner lifted back onto it.
+  engine::Routine checkhaveitemvan();
+  // The crash of a fatal contact: drops the gear, calls the chaser, ends the run.
+  void crash();
+  // After a stumble, push back into the lane the runner came from (x back to poinstart).
+  engine::Routine backtoleft();
+  engine::Routine backtoright();
+  engine::Routine touchshipanimation();
 
   // ---- pick-ups and power-ups (playermuving_items.cpp) ----
   engine::Routine EffectWenHavaeItem();
@@ -160,6 +170,8 @@ class Playermuving : public engine::Behaviour {
   engine::Routine delaydestroiitemlong();
   engine::Routine exitdelaydestroiitemlong();
   engine::Routine delayfordestroiitemmain();
+  // Starts the hoverboard timer of the HUD, then waits value seconds.
+  engine::Routine delayfordestroiiteam(int value, std::string nameiteam);
   void setalowvan();
   void stopanimationitem(const std::string& nameitemanimation, const std::string& nameitem);
 
@@ -186,4 +198,5 @@ class Playermuving : public engine::Behaviour {
   engine::Routine laneChange(int direction);
 
   float mainvectory = 20;
+  int revivals_ = 0;  // continues so far; a catch's pose fix stops at the next one
 };

@@ -1,6 +1,8 @@
 // What the runner's body touches, the crash and death poses, and the resets of a
 // continue and of the end of a run.
 
+#include <algorithm>
+
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
@@ -23,9 +25,32 @@
 namespace {
 
 constexpr float kCrashHeight = 7;  // contacts begun this high never crash
+constexpr double kOneFrame = 0.001;
+constexpr int kBackToLaneFrames = 1000;
 
 void setCameraHeight(float height) {
   if (Perencamera::managerscen) Perencamera::managerscen->height = height;
+}
+
+void shakeCamera() {
+  if (Camerafolow* camera = Camerafolow::camfolowplayer) camera->startRoutine(camera->Effect());
+}
+
+void playPolice() {
+  if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayPoliceSound();
+}
+
+// The chaser counts the stumble and runs up for one window.
+void callChaser() {
+  emty* chaser = emty::emtyplayer;
+  if (!chaser) return;
+  chaser->startatact();
+  chaser->startRoutine(chaser->alowcalltheactact());
+  chaser->startRoutine(chaser->animationrunplay());
+}
+
+bool isStumbleTag(const engine::GameObject& o) {
+  return o.compareTag("ship") || o.compareTag("shipnotdie") || o.compareTag("thanhchan") || o.compareTag("cau");
 }
 
 }  // namespace
@@ -41,7 +66,52 @@ void Playermuving::onCollisionEnter(const engine::Collision& contact) {
   setAnimBool("down", true);
   if (other->compareTag("wall")) setAnimBool("jump", false);
   if (y >= kCrashHeight) return;
-  // Crashes and stumbles by obstacle tag join here with the crash handling.
+
+  // Read once: the steps below clear the flag, and a hit the board absorbed must
+  // not then bring the chaser, whose catch would end the run after all.
+  const bool boardProtected = Manageritem::van;
+  const bool stumble = isStumbleTag(*other);
+  if (other->compareTag("mai")) {
+    setAnimBool("jump", false);
+    Manageritem::baycoin = false;
+    if (!Manageritem::van) crash();
+    else startRoutine(checkhaveitemvan());
+  }
+  for (const char* deadly : {"die", "die2"}) {
+    if (!other->compareTag(deadly)) continue;
+    playPolice();
+    if (Manageritem::flying()) continue;
+    if (downvan) downvan->setActive(false);
+    Manageritem::van = false;
+    crash();
+  }
+  if (stumble) {
+    if (!Manageritem::van) crash();
+    else startRoutine(checkhaveitemvan());
+    shakeCamera();
+    startRoutine(touchshipanimation());
+    if (rb) {
+      rb->setVelocity(engine::Vec3{0.0f});
+      rb->setVelocity({-lastvectoryx, 0.0f, 0.0f});
+    }
+    if (lastvectoryx > 0) startRoutine(backtoright());
+    else if (lastvectoryx < 0) startRoutine(backtoleft());
+    touchtheship = true;
+  }
+  if (stumble || other->compareTag("headship")) {
+    Manageritem::baylongcoin = false;
+    startRoutine(backtotruposison());
+    // Landing on a roof is no hit: the board rides on.
+    if (stumble) Manageritem::van = false;
+  }
+  if (other->compareTag("upcamera")) {
+    if (checkdie) checkdie->transform().setPosition(transform().position());
+    if (rb) rb->setUseGravity(false);
+  }
+  if (stumble && !Manageritem::flying() && emty::emtyplayer && emty::alowcallhere) {
+    playPolice();
+    if (!boardProtected) callChaser();
+  }
 }
 
 void Playermuving::onCollisionStay(const engine::Collision& contact) {
@@ -56,6 +126,72 @@ void Playermuving::onCollisionStay(const engine::Collision& contact) {
 
 void Playermuving::onCollisionExit(const engine::Collision& contact) {
   if (contact.gameObject && contact.gameObject->compareTag("upcamera") && rb) rb->setUseGravity(true);
+}
+
+void Playermuving::crash() {
+  ExitAllItem();
+  shakeCamera();
+  callChaser();
+  enterthedie();
+}
+
+engine::Routine Playermuving::touchshipanimation() {
+  setAnimBool("touchship", true);
+  co_await engine::seconds(0.1);
+  setAnimBool("touchship", false);
+}
+
+engine::Routine Playermuving::backtoleft() {
+  engine::Transform& t = transform();
+  for (int i = 0; i < kBackToLaneFrames; ++i) {
+    co_await engine::seconds(kOneFrame);
+    engine::Vec3 p = t.position();
+    p.x = std::clamp(p.x, poinstart - kLaneWidth, poinstart);
+    t.setPosition(p);
+    if (p.x >= poinstart) break;
+  }
+  if (rb) rb->setVelocity(engine::Vec3{0.0f});
+}
+
+engine::Routine Playermuving::backtoright() {
+  engine::Transform& t = transform();
+  for (int i = 0; i < kBackToLaneFrames; ++i) {
+    co_await engine::seconds(kOneFrame);
+    engine::Vec3 p = t.position();
+    p.x = std::clamp(p.x, poinstart, poinstart + kLaneWidth);
+    t.setPosition(p);
+    if (p.x <= poinstart) break;
+  }
+  if (rb) rb->setVelocity(engine::Vec3{0.0f});
+}
+
+engine::Routine Playermuving::checkhaveitemvan() {
+  if (!Manageritem::van || !alowcheckvan) co_return;
+  alowcheckvan = false;
+  if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayAgain();
+  isplay = false;
+  transform().translate({0.0f, 0.0f, -1.0f});
+  if (Makesupway::makemap) Makesupway::makemap->startRoutine(Makesupway::makemap->MuvingbackAllemtyWenhaveitemVan(true));
+  const engine::Vec3 p = transform().position();
+  transform().setPosition({p.x, 3.5f, p.z});
+  engine::CapsuleCollider* body = capsule();
+  if (body) body->setEnabled(false);
+  if (rb) {
+    rb->setVelocity(engine::Vec3{0.0f});
+    rb->setUseGravity(false);
+  }
+  if (Camerafolow* camera = Camerafolow::camfolowplayer) camera->Intanceectff();
+  co_await engine::seconds(0.01);
+  setCameraHeight(3);
+  if (body) body->setEnabled(true);
+  if (rb) rb->setUseGravity(true);
+  co_await engine::seconds(0.3);
+  Manageritem::van = false;
+  SetVan(false);
+  setAnimBool("van", false);
+  if (playermodol) playermodol->transform().setEulerAngles(gocquay);
+  co_await engine::seconds(0.5);
+  alowcheckvan = true;
 }
 
 void Playermuving::enterthedie() {
@@ -83,6 +219,7 @@ void Playermuving::Enterdieinfart() {
 }
 
 void Playermuving::playnowthehere() {
+  ++revivals_;
   setAnimBool("play", true);
   for (const char* name : {"again", "die", "flylong", "van", "bay"}) setAnimBool(name, false);
   if (animationPlayer) animationPlayer->setApplyRootMotion(false);
@@ -106,7 +243,10 @@ engine::Routine Playermuving::playagain(int vlalue) {
   if (z < 100) tranformformuvingwendie = glm::distance(t.position(), engine::Vec3{0, 0, 100}) + 40;
   else tranformformuvingwendie = Makesupway::checkshowx - z + 40;
   muvingsecon = 50;
-  if (Makesupway::makemap) Makesupway::makemap->startRoutine(Makesupway::makemap->MuvingbackAllemtyWendie());
+  Makesupway* track = Makesupway::makemap;
+  // The reset clears the pool next frame and then places a fresh pattern itself.
+  const bool resetPlacesPattern = track && track->callback;
+  if (track) track->startRoutine(track->MuvingbackAllemtyWendie());
   Makesupway::backtobehigh = -1.0f;
 
   posisonanimation = {0.0f, 0.2f, posisonanimation.z};
@@ -117,12 +257,15 @@ engine::Routine Playermuving::playagain(int vlalue) {
   rotationanimation.y = 0;
   if (playermodol) playermodol->transform().setEulerAngles(rotationanimation);
   if (animationPlayer) animationPlayer->setApplyRootMotion(false);
-  if (Makesupway::makemap && Makesupway::checkshowx > t.position().z + 30) Makesupway::makemap->randumtheemty();
+  const bool wantsPattern = track && Makesupway::checkshowx > t.position().z + 30;
 
   OurtCut();
   const engine::Vec3 p = t.position();
   t.setPosition({0.0f, p.y + 1, p.z});
   Makesupway::backtobehigh = 1.0f;
+  // A pattern started under the reversed factor would land behind the runner, and the
+  // reset would hide its first object next frame: ask only when no reset follows.
+  if (wantsPattern && !resetPlacesPattern) track->randumtheemty();
   co_await engine::seconds(0.5);
 
   if (rb) rb->setUseGravity(true);
@@ -156,7 +299,10 @@ engine::Routine Playermuving::OntheCasth() {
 }
 
 engine::Routine Playermuving::DelaytoFixAnimation() {
-  for (int i = 0; i < 10 && !isplay; ++i) {
+  // A continue stands the runner up before the run resumes: the fall pose must not
+  // come back over it.
+  const int revival = revivals_;
+  for (int i = 0; i < 10 && !isplay && revival == revivals_; ++i) {
     setAnimBool("cut", true);
     setAnimBool("die", true);
     setAnimBool("again", false);

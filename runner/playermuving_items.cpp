@@ -7,6 +7,7 @@
 #include "runner/playermuving.hpp"
 #include "shell/managerdata.hpp"
 #include "shell/soundmanager.hpp"
+#include "shell/uimanager.hpp"
 
 namespace {
 
@@ -50,8 +51,17 @@ engine::Routine Playermuving::delaydestroiitemlong() { co_return; }
 engine::Routine Playermuving::exitdelaydestroiitemlong() { co_return; }
 
 engine::Routine Playermuving::delayfordestroiitemmain() {
-  if (managerdata::manager && managerdata::manager->getvan() > 0) setalowvan();
+  if (managerdata::manager && managerdata::manager->getvan() > 0) {
+    setalowvan();
+    // The board protects only while the HUD's hoverboard timer holds its flag.
+    startRoutine(delayfordestroiiteam(0, "van"));
+  }
   co_await engine::nextFrame();
+}
+
+engine::Routine Playermuving::delayfordestroiiteam(int value, std::string nameiteam) {
+  if (UImanager* hud = UImanager::uimanager) hud->startRoutine(hud->delayslideritem(value, nameiteam));
+  co_await engine::seconds(value);
 }
 
 void Playermuving::setalowvan() {

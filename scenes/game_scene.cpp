@@ -9,6 +9,7 @@
 #include "platform/ui/builders.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "scenes/hud_content.hpp"
 #include "scenes/runner_content.hpp"
 #include "scenes/sounds.hpp"
 #include "scenes/track_content.hpp"
@@ -64,7 +65,8 @@ void buildSounds(engine::World& world) {
   }
 }
 
-// The run's start: the menu's play button (Enter presses it on the desktop).
+// The run's interface and, until the menus arrive, the menu's play button (Enter
+// presses it on the desktop).
 void buildStartUi(engine::World& world) {
   engine::Canvas& canvas = engine::ui::makeCanvas(world, "Canvas");
   auto& controller = canvas.gameObject().addComponent<UImanager>();
@@ -77,6 +79,7 @@ void buildStartUi(engine::World& world) {
         if (UImanager::uimanager) UImanager::uimanager->play();
       });
   controller.startbutton = &start.gameObject();
+  buildHud(canvas, controller);
 }
 
 }  // namespace

@@ -3,11 +3,18 @@
 #include <cmath>
 #include <string>
 
+#include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/graphics/mesh_renderer.hpp"
 #include "platform/physics/collider.hpp"
+#include "runner/figure_pose.hpp"
+#include "runner/followers.hpp"
+#include "runner/ik_emty.hpp"
+#include "track/cotdien.hpp"
+#include "track/emty.hpp"
 #include "track/makesupway.hpp"
+#include "track/shipmuving.hpp"
 
 namespace railrun {
 namespace {
@@ -112,6 +119,7 @@ GameObject& oncomingTrain(Maker& m) {
   GameObject& root = m.node("tauchetdi");
   GameObject& body = m.node("tauchetdi", &root);
   trainCar(m, body, {0xf08a3c, 0xfbe3c0, 0xfff3b0, 0x7b8790});
+  root.addComponent<Shipmuving>();
   return root;
 }
 
@@ -156,6 +164,7 @@ GameObject& powerPole(Maker& m) {
   m.part("arm", root, MeshKind::Box, plain(palette::steel), {0, 2.7f, 0}, {1.8f, 0.14f, 0.14f});
   GameObject& lamp = m.part("cd", root, MeshKind::Sphere, plain(0xffd27a), {0.85f, 2.55f, 0}, Vec3{0.28f});
   lamp.getComponent<engine::MeshRenderer>()->material.emissive = Color::hex(0xff9a2e);
+  root.addComponent<Cotdien>();
   return root;
 }
 
@@ -191,6 +200,74 @@ void buildObstacles(engine::World& world, Makesupway& g) {
   g.makeembridge = &footbridge(m, "makeembridge", -1);
   g.makeembridgeleft = &footbridge(m, "makeembridgeleft", 0);
   g.makeembridgerigh = &footbridge(m, "makeembridgerigh", 2);
+}
+
+// ---- the chaser --------------------------------------------------------------------
+
+// A railway guard in a navy uniform with a peaked cap, hi-vis vest and whistle: bulkier
+// than the runners and dressed apart from them. Joints as FigurePose expects.
+void guardFigure(Maker& m, GameObject& body) {
+  const Material navy = plain(0x1d2f5f), navyDark = plain(0x14213d), skin = plain(0xe0ac69);
+  const Material vest = patterned(0xd4ff3a, 0xf5f5f5, TextureKind::Stripes, {1, 4});
+  const Material boots = plain(0x111111), badge = plain(0xf2c14e);
+  GameObject& hips = m.node("hips", &body, {0, 0.9f, 0});
+  m.part("pelvis", hips, MeshKind::Box, navyDark, {0, 0, 0}, {0.5f, 0.22f, 0.28f});
+  m.part("belt", hips, MeshKind::Box, plain(0x3b2a1a), {0, 0.12f, 0}, {0.52f, 0.06f, 0.3f});
+  GameObject& torso = m.node("torso", &hips, {0, 0.08f, 0});
+  m.part("jacket", torso, MeshKind::Box, navy, {0, 0.32f, 0}, {0.56f, 0.6f, 0.32f});
+  m.part("vest", torso, MeshKind::Box, vest, {0, 0.3f, 0.01f}, {0.58f, 0.42f, 0.33f});
+  m.part("badge", torso, MeshKind::Box, badge, {0.14f, 0.5f, 0.17f}, {0.08f, 0.1f, 0.02f});
+  m.part("whistle", torso, MeshKind::Cylinder, plain(0xd9d9d9), {-0.12f, 0.5f, 0.18f}, {0.04f, 0.1f, 0.04f},
+         {90, 0, 0});
+  m.part("face", torso, MeshKind::Sphere, skin, {0, 0.84f, 0}, Vec3{0.4f});
+  m.part("moustache", torso, MeshKind::Box, plain(0x3d2b1f), {0, 0.78f, 0.19f}, {0.18f, 0.04f, 0.04f});
+  m.part("cap", torso, MeshKind::Cylinder, navyDark, {0, 1.05f, 0}, {0.44f, 0.16f, 0.44f});
+  m.part("peak", torso, MeshKind::Box, plain(0x0b0f1a), {0, 0.98f, 0.2f}, {0.36f, 0.04f, 0.18f});
+  m.part("capbadge", torso, MeshKind::Box, badge, {0, 1.06f, 0.22f}, {0.1f, 0.08f, 0.02f});
+  for (float side : {-1.0f, 1.0f}) {
+    const bool left = side < 0;
+    GameObject& arm = m.node(left ? "armleft" : "armright", &torso, {side * 0.37f, 0.55f, 0});
+    m.part("sleeve", arm, MeshKind::Box, navy, {0, -0.28f, 0}, {0.16f, 0.58f, 0.16f});
+    m.part("hand", arm, MeshKind::Sphere, skin, {0, -0.62f, 0}, Vec3{0.14f});
+    GameObject& leg = m.node(left ? "legleft" : "legright", &hips, {side * 0.14f, -0.05f, 0});
+    m.part("trouser", leg, MeshKind::Box, navyDark, {0, -0.4f, 0}, {0.2f, 0.8f, 0.2f});
+    m.part("stripe", leg, MeshKind::Box, plain(0xd9483b), {side * 0.105f, -0.4f, 0}, {0.02f, 0.8f, 0.05f});
+    m.part("boot", leg, MeshKind::Box, boots, {0, -0.84f, 0.06f}, {0.2f, 0.12f, 0.34f});
+  }
+}
+
+// The chaser follows the runner from 20 behind (the follower's start distance), its
+// feet on the runner's floor; its body is hidden until a run calls it.
+void buildChaser(engine::World& world) {
+  GameObject* runner = world.find("player");
+  if (!runner) return;  // a track on its own (tests, tools) has nobody to chase
+  Maker live(world, false);
+  GameObject& chaser = live.node("emty");
+  chaser.transform().setPosition(runner->transform().position() - Vec3{0, 1, 20});
+  auto& follower = chaser.addComponent<folow>();
+  follower.target = &runner->transform();
+  follower.height = -1;  // the runner's root stands 1 above its feet
+
+  GameObject& body = live.node("pCylinder17", &chaser);
+  auto& animator = body.addComponent<engine::Animator>();
+  guardFigure(live, body);
+  body.addComponent<FigurePose>();
+  auto& hands = body.addComponent<IkEmty>();
+  hands.animationPlayer = &animator;
+  auto grab = [&](const char* character) -> engine::Transform* {
+    GameObject* point = runner->findChild(std::string(character) + "/hips/torso/grab");
+    return point ? &point->transform() : nullptr;
+  };
+  hands.positionmangnetl = grab("nvchinh");
+  hands.positionmangnetlgirl = grab("nvgirl");
+  hands.positionmangnetlgau = grab("nvgau");
+  body.setActive(false);
+
+  auto& chase = chaser.addComponent<emty>();
+  chase.con = &body;
+  chase.amin = &animator;
+  // It stops running only once it has the runner in its hands.
+  chase.playertaget = &live.node("emtytaget", runner, {0, 0, 1});
 }
 
 // ---- scenery ------------------------------------------------------------------------
@@ -361,6 +438,7 @@ Makesupway& buildTrack(engine::World& world) {
   generator.makesupway = &root;
   buildObstacles(world, generator);
   buildScenery(world, generator);
+  buildChaser(world);
   return generator;
 }
 

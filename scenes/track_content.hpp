@@ -14,7 +14,8 @@ namespace railrun {
 // World y of the top of every track floor: a standing runner's capsule rests on it.
 inline constexpr float kGroundTop = -0.16f;
 
-// Builds the generator and everything it recycles, in the current scene.
+// Builds the generator and everything it recycles, in the current scene, and the
+// chaser "emty" behind the runner "player" (none when the scene has no runner yet).
 Makesupway& buildTrack(engine::World& world);
 
 }  // namespace railrun

@@ -1,19 +1,34 @@
 #include "shell/uimanager.hpp"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/services/services.hpp"
+#include "platform/ui/slider.hpp"
 #include "runner/followers.hpp"
 #include "runner/perencamera.hpp"
 #include "runner/playermuving.hpp"
+#include "shell/managerdata.hpp"
 #include "shell/soundmanager.hpp"
+#include "shell/ui_show.hpp"
 #include "track/emty.hpp"
 #include "track/managernewsceen.hpp"
 #include "track/mapitro.hpp"
 
+using shell::setText;
+using shell::show;
+
 UImanager::~UImanager() {
   if (uimanager == this) uimanager = nullptr;
   if (instance == this) instance = nullptr;
+}
+
+int UImanager::continuePrice(int crashes) {
+  if (crashes <= 1) return 1;
+  if (crashes == 2) return 2;
+  return 1 << std::min(crashes, 30);
 }
 
 void UImanager::awake() {
@@ -25,16 +40,33 @@ void UImanager::start() {
   uimanager = this;
   getvan = true;
   alowcall = true;
+  calll = true;
+  Closebox = true;
   selectkey = false;
+  showthenewsocore = false;
+  buyitemboxintheshop = false;
+  resetRunCounters();
+  time().timeScale = 1.0f;
+  for (engine::GameObject* o : {panellost, panelseleckey, panelcoin, newcoinmaxmung, opennewHideSocore, panelbox,
+                                notinapkey, panelsliderhut, panelsliderx2, panelslidergiay, panelsliderbay,
+                                panelslidervan})
+    show(o, false);
+  show(startbutton, true);
+}
+
+void UImanager::resetRunCounters() {
   coinmuving = 0;
   coin = 0;
-  time().timeScale = 1.0f;
-  if (startbutton) startbutton->setActive(true);
+  coinsBanked_ = 0;
 }
 
 void UImanager::play() {
   if (Playermuving::isplay || starting_) return;
   starting_ = true;
+  alowcall = true;
+  resetRunCounters();
+  show(panelcoin, true);
+  show(BtnPause, true);
   startRoutine(startRun());
   if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayXe();
   ManagernewSceen::startmuvingbus = true;
@@ -56,7 +88,7 @@ engine::Routine UImanager::startRun() {
   if (runner) runner->muvingtomodelonthestart();
   // The rig's start animation would call this; the run starts without waiting for it.
   if (Perencamera::managerscen) Perencamera::managerscen->playallgame();
-  if (startbutton) startbutton->setActive(false);
+  show(startbutton, false);
   if (emty* chaser = emty::emtyplayer) {
     chaser->actac();
     chaser->startRoutine(chaser->animationrunplay());
@@ -64,8 +96,25 @@ engine::Routine UImanager::startRun() {
   }
 }
 
-engine::Routine UImanager::delayslideritemhut(int) { co_return; }
-engine::Routine UImanager::delayslideritemx2(int) { co_return; }
-engine::Routine UImanager::delayslideritemgiay(int) { co_return; }
-engine::Routine UImanager::delayslideritembay(int) { co_return; }
-engine::Routine UImanager::delayslideritem(int, std::string) { co_return; }
+void UImanager::update() {
+  if (!Playermuving::player || !Playermuving::isplay) return;
+  updateHud();
+  rampDifficulty();
+}
+
+void UImanager::updateHud() {
+  show(panellost, false);
+  setText(cointxt, coinmuving);
+  setText(coinmain, coin);
+  const int best = managerdata::manager ? managerdata::manager->getmuving() : 0;
+  const int toBeat = best - coinmuving;
+  setText(gettex, toBeat >= 1 ? std::to_string(toBeat) : std::string("000"));
+}
+
+void UImanager::rampDifficulty() {
+  float& scale = time().timeScale;
+  if (scale > 1.1f || coinmuving <= coinforuplv) return;
+  coinforuplv = coinforuplv > INT_MAX / 2 ? INT_MAX : coinforuplv * 2;
+  scale += 0.05f;
+  Playermuving::speedmuving += 1.5f;
+}

@@ -1,8 +1,10 @@
 #pragma once
-// The game scene's 2D interface controller: the run HUD, the power-up timers, the crash
-// and continue screen, the results, and the start of a run. Its operations arrive with
-// the HUD and menu work; the run start (play) works already.
+// The game scene's 2D interface controller: the run HUD with the difficulty ramp, the
+// power-up timers, the crash and continue offer, the results and new-high-score
+// screens, the mystery box, play again, and the start of a run. Scene references are
+// wired by the scene builder; every one may be missing (that step is then skipped).
 
+#include <array>
 #include <string>
 
 #include "platform/core/behaviour.hpp"
@@ -10,7 +12,10 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
 
 class UImanager : public engine::Behaviour {
  public:
@@ -23,10 +28,65 @@ class UImanager : public engine::Behaviour {
   static inline engine::ClassWide<bool> Playnowintheseleckey{"UImanager.Playnowintheseleckey", false};
   static inline engine::ClassWide<int> coinforuplv{"UImanager.coinforuplv", 2000};
 
+  // Keys the n-th continue of a run costs (n from 1): 1, 2, then 2^n.
+  static int continuePrice(int crashes);
+
+  // ---- scene: the HUD ----
   engine::GameObject* startbutton = nullptr;  // the menu's play button
+  engine::GameObject* panelcoin = nullptr;    // the HUD panel
+  engine::GameObject* BtnPause = nullptr;
+  engine::GameObject* btnitemfly = nullptr;   // headstart button
+  engine::Text* cointxt = nullptr;            // score
+  engine::Text* coinmain = nullptr;           // run coins
+  engine::Text* gettex = nullptr;             // points still needed to beat the best
+  // ---- scene: power-up timers (slider inside its panel) ----
+  engine::Slider* timeriteamhut = nullptr;
+  engine::Slider* timeriteamx2 = nullptr;
+  engine::Slider* timeriteamgiay = nullptr;
+  engine::Slider* timeriteambay = nullptr;
+  engine::Slider* timeriteam = nullptr;  // hoverboard
+  engine::GameObject* panelsliderhut = nullptr;
+  engine::GameObject* panelsliderx2 = nullptr;
+  engine::GameObject* panelslidergiay = nullptr;
+  engine::GameObject* panelsliderbay = nullptr;
+  engine::GameObject* panelslidervan = nullptr;
+  // ---- scene: the continue offer ----
+  engine::GameObject* panelseleckey = nullptr;
+  engine::Text* yourkey = nullptr;
+  engine::Text* yourkeyneed = nullptr;
+  engine::Text* showdelay = nullptr;
+  engine::Image* _imgslidercicle = nullptr;
+  engine::Slider* timerforkey = nullptr;
+  engine::GameObject* notinapkey = nullptr;
+  // ---- scene: results, new high score, mystery box ----
+  engine::GameObject* panellost = nullptr;
+  engine::Text* yourcoinmuving = nullptr;
+  engine::Text* yourcoinmuvingnow = nullptr;
+  engine::Text* yourcoin = nullptr;
+  engine::Text* yourcoinnow = nullptr;
+  engine::Text* yourkeytxt = nullptr;
+  engine::Text* showhighscoreinpanellost = nullptr;
+  engine::GameObject* Playagainshowhide = nullptr;
+  engine::GameObject* newcoinmaxmung = nullptr;
+  engine::Text* newsoccoretxt = nullptr;
+  engine::GameObject* opennewHideSocore = nullptr;  // the character stage
+  engine::GameObject* showPlayeronlost = nullptr;
+  engine::GameObject* panelbox = nullptr;
+  engine::Text* yourrandumitembox = nullptr;
+  engine::GameObject* showtexbox = nullptr;
+  engine::GameObject* showieffcts = nullptr;
+
+  // ---- run state ----
   int needkey = 0;
-  int checkthedie = 0;
+  int checkthedie = 0;  // crashes in this run
   bool alowcall = true;
+  bool showthenewsocore = false;
+  bool calll = true;
+  int delay = 5;
+  int showbane = 0;
+  bool Closebox = true;
+  bool alowopen = true;
+  bool buyitemboxintheshop = false;
   int frameRate = 60;
 
   UImanager() = default;
@@ -37,25 +97,77 @@ class UImanager : public engine::Behaviour {
   // goes at speed 5 with the camera's run start. Ignored while a run is in progress.
   void play();
 
-  // A fatal crash (may come several times per crash).
-  void Lost() {}
-  // Power-up timers, started by the pick-ups; the arguments are not used.
+  // ---- crash, continue, results (uimanager_continue.cpp) ----
+  // A fatal crash: banks the coins gained since the last banking and the best score;
+  // the first call after crash handling was armed opens the continue offer.
+  void Lost();
+  // The use-keys button: the countdown pays at its next step, or shows the notice.
+  void ontheseleckey();
+  // A paid continue: the runner is lifted back onto the track with one new board.
+  void Playnow();
+  // The play-again button of the results, while armed.
+  void playAgain();
+  // Leaves the new-high-score screen for the results.
+  void tabtabcontinued();
+  void ShowCharacterLost(bool value);
+  void showNorinnapkey();
+  void Hidenotinnapkey();
+  void DeleteAllSlider();
+  engine::Routine delayforAgain();
+  engine::Routine playopenmenumainsocore();
+  engine::Routine delayforcoinmuving(int score, int coins);
+
+  // ---- mystery box (uimanager_box.cpp) ----
+  void openbox();
+  void tabtothebox();
+  void tabtoclosebox();
+  // Draws one of the four prizes, grants it and returns its text.
+  std::string randumiteminthebox();
+
+  // ---- power-up timers (uimanager_timers.cpp): 0.1 s steps of game time ----
+  // Started by the pick-ups; the arguments are not used. A start while the same timer
+  // runs restarts its full duration.
   engine::Routine delayslideritemhut(int value);
   engine::Routine delayslideritemx2(int value);
   engine::Routine delayslideritemgiay(int value);
   engine::Routine delayslideritembay(int value);
+  // The hoverboard's 30 s of protection; the caller has already taken the board.
   engine::Routine delayslideritem(int value, std::string name);
-  void ShowCharacterLost(bool value) { (void)value; }
-  void ontheseleckey() {}
-  void playAgain() {}
-  void Playnow() {}
-  void openbox() {}
 
  protected:
   void awake() override;
   void start() override;
+  void update() override;
 
  private:
+  enum class Powerup { Magnet, Double, Sneakers, Jetpack, Board };
+  struct TimerView {
+    engine::Slider* slider;
+    engine::GameObject* panel;
+    engine::ClassWide<bool>* flag;
+  };
+  TimerView timerView(Powerup p) const;
+  int timerSteps(Powerup p) const;
+  void endPowerup(Powerup p);
+  void showTimer(const TimerView& view, bool on);
+  engine::Routine powerupTimer(Powerup p);
+  engine::Routine jetpackTimer();
+
+  void updateHud();
+  void rampDifficulty();
+  void endRun();
+  void fillResults();
+  engine::Routine taptocontinuedinthenewsocore();
   engine::Routine startRun();
+  engine::Routine continueOnTrack();
+  engine::Routine holdBoardTap();
+  engine::Routine runAgain();
+  engine::Routine reopenBox();
+  engine::Routine reallowCloseBox();
+  void resetRunCounters();
+
   bool starting_ = false;
+  bool prizeDrawn_ = false;  // this box has given its prize
+  int coinsBanked_ = 0;  // of UImanager::coin, already added to the stored balance
+  std::array<int, 5> timerGeneration_{};  // a restart supersedes the running copy
 };
