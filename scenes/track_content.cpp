@@ -249,6 +249,9 @@ void buildChaser(engine::World& world) {
   follower.height = -1;  // the runner's root stands 1 above its feet
 
   GameObject& body = live.node("pCylinder17", &chaser);
+  // A head shorter than the runners, so that the camera sees the runner over the cap
+  // while the guard runs close behind.
+  body.transform().setLocalScale(Vec3{0.85f});
   auto& animator = body.addComponent<engine::Animator>();
   guardFigure(live, body);
   body.addComponent<FigurePose>();
