@@ -1,0 +1,211 @@
+#include "sim/bot.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/scene/headless_host.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/graphic.hpp"
+#include "runner/playermuving.hpp"
+#include "shell/uimanager.hpp"
+#include "sim/session.hpp"
+#include "sim/track_view.hpp"
+
+namespace sim {
+
+namespace {
+
+// Notes the solid parts the runner runs into, so that a crash can name its cause.
+class ContactProbe : public engine::Behaviour {
+ public:
+  explicit ContactProbe(std::shared_ptr<std::vector<Crash>> touches) : touches_(std::move(touches)) {}
+
+ protected:
+  void onCollisionEnter(const engine::Collision& c) override {
+    if (!c.gameObject || !isHazardTag(c.gameObject->tag())) return;
+    touches_->push_back({time().frameCount, time().time, transform().position().z, c.gameObject->tag(),
+                         ownerName(*c.gameObject) + "/" + c.gameObject->name()});
+  }
+
+ private:
+  std::shared_ptr<std::vector<Crash>> touches_;
+};
+
+constexpr std::uint64_t kCauseFrames = 30;    // a contact this recent caused the crash
+constexpr std::uint64_t kScreenPause = 30;    // frames between presses on the screens
+constexpr std::uint64_t kStartPause = 300;    // a run takes a moment to start after the press
+constexpr float kSwipePixels = 220;           // long enough to be read on the swipe's first move
+
+// The first whole number shown by a text object ("x 3" reads 3); -1 when there is none.
+int numberIn(const engine::World& world, const char* textObject) {
+  const engine::GameObject* o = world.find(textObject);
+  const auto* text = o ? o->getComponent<engine::Text>() : nullptr;
+  if (!text) return -1;
+  const std::string& t = text->text;
+  const auto digit = t.find_first_of("0123456789");
+  int value = -1;
+  if (digit != std::string::npos) std::from_chars(t.data() + digit, t.data() + t.size(), value);
+  return value;
+}
+
+// The HUD's score grows with distance and the game speeds up each time it passes the
+// next threshold: how much faster the run may be within the next seconds.
+float speedUpAhead(float speed, float scale, float seconds) {
+  constexpr float kSpeedStep = 1.5f, kScaleStep = 0.05f, kLastScale = 1.1f;
+  if (scale > kLastScale || speed <= 0) return 1;
+  const float pace = (scale + 0.3f) * (scale + 0.3f) * (scale + 0.3f) * 3;  // score per unit run
+  const float scoreAhead = static_cast<float>(UImanager::coinmuving) + pace * speed * scale * seconds;
+  if (scoreAhead <= static_cast<float>(UImanager::coinforuplv)) return 1;
+  return (speed + kSpeedStep) / speed * (scale + kScaleStep) / scale;
+}
+
+engine::Button* buttonUnder(engine::GameObject& o) {
+  if (auto* b = o.getComponent<engine::Button>(); b && b->interactable && b->isActiveAndEnabled()) return b;
+  for (engine::Transform* child : o.transform().children())
+    if (engine::Button* b = buttonUnder(child->gameObject())) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+Bot::Bot(Session& session) : session_(session) {}
+
+void Bot::beforeFrame() {
+  watchRun();
+  engine::GameObject* runner = session_.runner();
+  if (Playermuving::isplay && runner) play(*runner);
+  else if (playsMenus) useScreens();
+}
+
+void Bot::watchRun() {
+  engine::GameObject* runner = session_.runner();
+  const std::uint64_t frame = session_.world().time().frameCount;
+  if (runner && runner != probed_) {
+    probed_ = runner;
+    runner->addComponent<ContactProbe>(touches_);
+  }
+  const bool playing = Playermuving::isplay && runner;
+  if (playing && !wasPlaying_ && startPressed_) {
+    startPressed_ = false;
+    ++report_.runs;
+  }
+  if (playing) {
+    const float z = runner->transform().position().z;
+    if (wasPlaying_ && z > lastZ_ && z - lastZ_ < 10) report_.distance += z - lastZ_;
+    lastZ_ = z;
+  } else if (wasPlaying_) {
+    Crash crash;
+    crash.frame = frame;
+    crash.gameTime = session_.world().time().time;
+    crash.z = runner ? runner->transform().position().z : 0;
+    if (!touches_->empty() && touches_->back().frame + kCauseFrames >= frame) {
+      crash.tag = touches_->back().tag;
+      crash.object = touches_->back().object;
+    }
+    report_.crashes.push_back(std::move(crash));
+    nextPressAt_ = frame + kScreenPause;
+  }
+  wasPlaying_ = playing;
+  report_.touches = *touches_;
+  if (UImanager::coin > runCoins_) report_.coins += UImanager::coin - runCoins_;
+  runCoins_ = UImanager::coin;
+  runScore_ = UImanager::coinmuving;
+  report_.score = std::max(report_.score, runScore_);
+}
+
+void Bot::play(engine::GameObject& runner) {
+  const std::uint64_t frame = session_.world().time().frameCount;
+  if (frame < busyUntil_) return;
+  const engine::Vec3 at = runner.transform().position();
+  const auto* body = runner.getComponent<engine::Rigidbody>();
+  const engine::Vec3 v = body ? body->velocity() : engine::Vec3{0.0f};
+  // Swipes count only past the start line; in the air or mid lane change, wait.
+  if (at.z <= 1.5f || at.y > 1.3f || std::abs(v.x) > 1) return;
+  const float scale = session_.world().time().timeScale;
+  if (scale <= 0) return;
+  PlanRequest request;
+  request.runnerX = at.x;
+  request.runnerZ = at.z;
+  request.runSpeed = Playermuving::speedmuving;
+  request.stepSeconds = static_cast<float>(session_.host().frameSeconds()) * scale;
+  request.speedUp = speedUpAhead(request.runSpeed, scale, request.horizonSeconds);
+  request.seen = lookAhead(session_.world(), runner,
+                           {at, request.runSpeed, request.runSpeed * request.horizonSeconds + 12});
+  const Plan p = plan(request, model_);
+  if (p.first == Move::Wait) return;
+  swipe(p.first);
+  busyUntil_ = frame + static_cast<std::uint64_t>(p.busyFrames);
+}
+
+void Bot::swipe(Move move) {
+  engine::HeadlessHost& host = session_.host();
+  const engine::Vec2 from = host.screenCentre();
+  engine::Vec2 d{0.0f};
+  switch (move) {
+    case Move::Left: d = {-kSwipePixels, 0}; ++report_.laneChanges; break;
+    case Move::Right: d = {kSwipePixels, 0}; ++report_.laneChanges; break;
+    case Move::Jump: d = {0, kSwipePixels}; ++report_.jumps; break;
+    case Move::Roll: d = {0, -kSwipePixels}; ++report_.rolls; break;
+    case Move::Wait: return;
+  }
+  host.swipe(from, from + d, 2);
+}
+
+bool Bot::pressButton(const char* objectName) {
+  engine::GameObject* o = session_.world().find(objectName);
+  engine::Button* b = o ? buttonUnder(*o) : nullptr;
+  return b && engine::click(*b);
+}
+
+void Bot::useScreens() {
+  const std::uint64_t frame = session_.world().time().frameCount;
+  if (frame < nextPressAt_) return;
+  const engine::World& world = session_.world();
+  bool pressed = false;
+  if (world.find("panelseleckey")) {
+    const int keys = numberIn(world, "yourkey"), need = numberIn(world, "yourkeyneed");
+    if (keys >= 0 && need > 0 && keys >= need && pressButton("panelseleckey")) {
+      ++report_.continues;
+      pressed = true;
+    }
+  } else if (pressButton("Playagainshowhide") || pressButton("startbutton")) {
+    startPressed_ = true;
+    nextPressAt_ = frame + kStartPause;
+    return;
+  }
+  if (pressed) nextPressAt_ = frame + kScreenPause;
+}
+
+nlohmann::json Bot::reportJson() const {
+  const auto list = [](const std::vector<Crash>& events) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const Crash& c : events)
+      out.push_back({{"frame", c.frame}, {"time", c.gameTime}, {"z", c.z}, {"tag", c.tag}, {"object", c.object}});
+    return out;
+  };
+  return {{"distance", report_.distance}, {"score", report_.score}, {"coins", report_.coins}, {"runs", report_.runs},
+          {"continues", report_.continues}, {"jumps", report_.jumps}, {"rolls", report_.rolls},
+          {"lane_changes", report_.laneChanges}, {"crashes", list(report_.crashes)}, {"touches", list(report_.touches)}};
+}
+
+std::string Bot::reportText() const {
+  std::string out = fmt::format(
+      "bot: {} run(s), distance {:.1f}, best score {}, coins {}, continues {}\n"
+      "     moves: {} lane changes, {} jumps, {} rolls; {} crash(es), {} touch(es) of solid parts\n",
+      report_.runs, report_.distance, report_.score, report_.coins, report_.continues, report_.laneChanges,
+      report_.jumps, report_.rolls, report_.crashes.size(), report_.touches.size());
+  for (const Crash& c : report_.crashes)
+    out += fmt::format("     crash at frame {} (game {:.2f} s, z {:.1f}): {}\n", c.frame, c.gameTime, c.z,
+                       c.tag.empty() ? std::string("cause not seen") : fmt::format("\"{}\" {}", c.tag, c.object));
+  for (const Crash& c : report_.touches)
+    out += fmt::format("     touched at frame {} (z {:.1f}): \"{}\" {}\n", c.frame, c.z, c.tag, c.object);
+  return out;
+}
+
+}  // namespace sim

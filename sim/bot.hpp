@@ -1,0 +1,80 @@
+#pragma once
+// The autoplay bot: plays the game as a person would. It starts runs with the menu's
+// play button, reads the track ahead from the scene (track_view.hpp), picks its moves
+// (bot_planner.hpp) and makes them as swipes of the pointer; on the continue screen it
+// pays with keys when it has enough, and after the results it plays again. It reports
+// distance, score, coins and every crash with the tag and name of what was hit. To
+// see what it hits it puts a listener on the runner, which changes nothing in the game.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sim/bot_planner.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace sim {
+
+class Session;
+
+// A crash, or any touch of a solid part.
+struct Crash {
+  std::uint64_t frame = 0;
+  double gameTime = 0;
+  float z = 0;
+  std::string tag;     // of the part hit, "" when nothing was seen
+  std::string object;  // "tauchet1(Clone)/front"
+};
+
+struct BotReport {
+  float distance = 0;   // units run forward during runs
+  int score = 0;        // best score of a run
+  int coins = 0;        // coins of all runs
+  int runs = 0;
+  int continues = 0;    // paid with keys
+  int jumps = 0, rolls = 0, laneChanges = 0;
+  std::vector<Crash> crashes;
+  std::vector<Crash> touches;  // every solid part the runner ran into, crash or not
+};
+
+class Bot {
+ public:
+  explicit Bot(Session& session);
+
+  // Looks, decides and acts; call before every frame.
+  void beforeFrame();
+  // When false the bot plays runs but leaves the menu, continue and results screens alone.
+  bool playsMenus = true;
+
+  const BotReport& report() const { return report_; }
+  nlohmann::json reportJson() const;
+  std::string reportText() const;
+
+ private:
+  void watchRun();
+  void play(engine::GameObject& runner);
+  void useScreens();
+  void swipe(Move move);
+  bool pressButton(const char* objectName);
+
+  Session& session_;
+  RunnerModel model_;
+  BotReport report_;
+  // Shared with the listener on the runner, which may outlive the bot or go first.
+  std::shared_ptr<std::vector<Crash>> touches_ = std::make_shared<std::vector<Crash>>();
+  engine::GameObject* probed_ = nullptr;
+  bool wasPlaying_ = false;
+  bool startPressed_ = false;       // a play button was pressed and its run has not begun
+  float lastZ_ = 0;
+  int runScore_ = 0, runCoins_ = 0;
+  std::uint64_t busyUntil_ = 0;     // frame from which the bot may move again
+  std::uint64_t nextPressAt_ = 0;   // frame from which a screen button may be pressed again
+};
+
+}  // namespace sim

@@ -1,0 +1,44 @@
+#pragma once
+// The scenario format of railrun-sim (docs/scenarios.md): one step a line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+struct Step {
+  enum class Kind {
+    Set,        // set KEY int|float|string VALUE   (a stored setting)
+    Start,      // start                           (start a run)
+    Frames,     // frames N
+    Seconds,    // seconds S
+    Swipe,      // swipe left|right|up|down
+    Tap,        // tap [X Y]
+    Press,      // press X Y
+    Release,    // release X Y
+    Button,     // button NAME                     (press a UI button by object name)
+    TimeScale,  // timescale F
+    Expect,     // expect KEY OP VALUE [~ TOLERANCE]
+    Snapshot,   // snapshot
+  };
+  Kind kind;
+  int line = 0;
+  std::string key;        // Set: the key; Expect: the snapshot key; Button: the name; Swipe: the direction
+  std::string type;       // Set: int, float or string; Expect: the operator
+  std::string value;      // Set and Expect: the value as written
+  double number = 0;      // Frames, Seconds, TimeScale; Set: the int or float value
+  double x = -1, y = -1;  // Tap, Press, Release (-1: the screen centre)
+  double tolerance = 0;   // Expect
+};
+
+struct Scenario {
+  std::vector<Step> steps;
+};
+
+// Parses a whole scenario; on a bad line, returns nothing and sets error to
+// "line N: what is wrong".
+std::optional<Scenario> parseScenario(std::string_view text, std::string& error);
+
+}  // namespace sim

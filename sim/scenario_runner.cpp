@@ -1,0 +1,122 @@
+#include "sim/scenario_runner.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/storage/settings.hpp"
+#include "platform/ui/button.hpp"
+#include "sim/session.hpp"
+#include "sim/snapshot.hpp"
+
+namespace sim {
+namespace {
+
+constexpr int kMenuWaitFrames = 600;
+
+bool numberOf(const std::string& s, double& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+template <class T>
+bool compare(const T& a, const std::string& op, const T& b) {
+  if (op == "==") return a == b;
+  if (op == "!=") return a != b;
+  if (op == "<") return a < b;
+  if (op == "<=") return a <= b;
+  if (op == ">") return a > b;
+  return a >= b;
+}
+
+void setStored(engine::Settings& settings, const Step& step) {
+  if (step.type == "int") settings.setInt(step.key, static_cast<std::int32_t>(step.number));
+  else if (step.type == "float") settings.setFloat(step.key, static_cast<float>(step.number));
+  else settings.setString(step.key, step.value);
+}
+
+// A swipe across a fifth of the screen from its centre, over four frames.
+void swipe(engine::HeadlessHost& host, const std::string& direction) {
+  const engine::Vec2 c = host.screenCentre();
+  const float d = static_cast<float>(host.engine().input().screenHeight()) / 5;
+  const engine::Vec2 offset = direction == "left" ? engine::Vec2{-d, 0} : direction == "right" ? engine::Vec2{d, 0}
+                              : direction == "up"   ? engine::Vec2{0, d}
+                                                    : engine::Vec2{0, -d};
+  host.swipe(c, c + offset);
+}
+
+engine::Vec2 pointOf(engine::HeadlessHost& host, const Step& step) {
+  return step.x < 0 ? host.screenCentre() : engine::Vec2{step.x, step.y};
+}
+
+std::string describe(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+
+}  // namespace
+
+bool expectationHolds(const Step& step, const nlohmann::json& actual) {
+  double want;
+  if (actual.is_boolean()) {
+    if (step.value != "true" && step.value != "false") return false;
+    return compare(actual.get<bool>(), step.type, step.value == "true");
+  }
+  if (actual.is_number() && numberOf(step.value, want)) {
+    const double got = actual.get<double>();
+    if (step.type == "==") return std::abs(got - want) <= step.tolerance;
+    if (step.type == "!=") return std::abs(got - want) > step.tolerance;
+    return compare(got, step.type, want);
+  }
+  if (actual.is_string()) return compare(actual.get<std::string>(), step.type, step.value);
+  if (actual.is_null()) return step.value == "null" ? step.type == "==" : step.type == "!=";
+  return false;
+}
+
+ScenarioResult runScenario(const Scenario& scenario, Session& session,
+                           const std::function<void(const nlohmann::json&)>& onSnapshot) {
+  engine::HeadlessHost& host = session.host();
+  for (const Step& step : scenario.steps) {
+    // Stored keys set before anything else happens apply to the scene's first frame.
+    if (step.kind != Step::Kind::Set && !session.begun()) session.begin();
+    switch (step.kind) {
+      case Step::Kind::Set: setStored(session.engine().settings(), step); break;
+      case Step::Kind::Start: {
+        // Like a person, wait for the menu to show its play button.
+        int waited = 0;
+        for (; waited < kMenuWaitFrames && !session.startRun(); ++waited) session.run(1);
+        if (waited == kMenuWaitFrames)
+          return {false, "line " + std::to_string(step.line) + ": no play button to press"};
+        break;
+      }
+      case Step::Kind::Frames: session.run(static_cast<std::int64_t>(step.number)); break;
+      case Step::Kind::Seconds: session.runSeconds(step.number); break;
+      case Step::Kind::Swipe: swipe(host, step.key); break;
+      case Step::Kind::Tap: host.tap(pointOf(host, step)); break;
+      case Step::Kind::Press: session.engine().input().pushPress(pointOf(host, step)); break;
+      case Step::Kind::Release: session.engine().input().pushRelease(pointOf(host, step)); break;
+      case Step::Kind::Button: {
+        engine::GameObject* o = session.world().find(step.key);
+        engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
+        if (!b || !engine::click(*b))
+          return {false, "line " + std::to_string(step.line) + ": no active, interactable button named " + step.key};
+        break;
+      }
+      case Step::Kind::TimeScale: session.world().time().timeScale = static_cast<float>(step.number); break;
+      case Step::Kind::Expect: {
+        const nlohmann::json actual = lookUp(session.snapshot(), step.key);
+        if (!expectationHolds(step, actual))
+          return {false, "line " + std::to_string(step.line) + ": expected " + step.key + " " + step.type + " " +
+                             step.value + (step.tolerance > 0 ? fmt::format(" ~ {}", step.tolerance) : "") +
+                             ", got " + describe(actual)};
+        break;
+      }
+      case Step::Kind::Snapshot: onSnapshot(session.snapshot()); break;
+    }
+  }
+  if (!session.begun()) session.begin();
+  return {};
+}
+
+}  // namespace sim

@@ -1,0 +1,110 @@
+#include "sim/session.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "platform/core/class_state.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/ui/button.hpp"
+#include "runner/playermuving.hpp"
+#include "scenes/build_list.hpp"
+#include "shell/uimanager.hpp"
+#include "sim/bench.hpp"
+#include "sim/snapshot.hpp"
+
+namespace sim {
+namespace {
+
+std::filesystem::path makeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "railrun-sim-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+engine::EngineOptions engineOptions(const SessionOptions& o, const std::filesystem::path& folder) {
+  engine::EngineOptions e;
+  e.seed = o.seed;
+  e.dataFolder = folder;
+  e.sound = false;
+  if (o.offline) e.networkReachable = false;
+  return e;
+}
+
+}  // namespace
+
+Session::Session(const SessionOptions& options) : options_(options) {
+  // A fresh process state: class-wide fields and logs as if the program had just started.
+  engine::resetClassState();
+  engine::log().clear();
+  if (options_.dataFolder.empty()) tempFolder_ = makeTempFolder();
+  const std::filesystem::path folder = options_.dataFolder.empty() ? tempFolder_ : options_.dataFolder;
+  host_ = std::make_unique<engine::HeadlessHost>(engineOptions(options_, folder), options_.frameSeconds);
+  if (options_.dataFolder.empty() && tempFolder_.empty())
+    engine::log().warning("no temporary data folder could be made; settings stay in memory");
+  railrun::registerBuildList(engine().scenes());
+}
+
+Session::~Session() {
+  host_.reset();  // saves the settings before their folder goes
+  if (!tempFolder_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(tempFolder_, ignored);
+  }
+}
+
+int Session::sceneIndex(const std::string& scene, std::string* error) const {
+  const engine::SceneManager& scenes = host_->engine().scenes();
+  int index = -1;
+  const char* end = scene.data() + scene.size();
+  if (const auto [p, ec] = std::from_chars(scene.data(), end, index); ec != std::errc() || p != end)
+    index = scenes.indexOf(scene);
+  if (index < 0 || index >= scenes.sceneCount()) {
+    if (error)
+      *error = fmt::format("--scene: no scene {} in the build (0 to {})", scene, scenes.sceneCount() - 1);
+    return -1;
+  }
+  return index;
+}
+
+void Session::begin() {
+  if (begun_) return;
+  begun_ = true;
+  engine().scenes().loadNow(options_.startScene);
+}
+
+bool Session::startRun() {
+  UImanager* ui = UImanager::uimanager;
+  engine::Button* button = ui && ui->startbutton ? ui->startbutton->getComponent<engine::Button>() : nullptr;
+  return button && engine::click(*button);
+}
+
+engine::GameObject* Session::runner() const {
+  Playermuving* p = Playermuving::player;
+  return p ? &p->gameObject() : nullptr;
+}
+
+void Session::run(std::int64_t frames) {
+  for (std::int64_t i = 0; i < frames; ++i) {
+    if (beforeFrame) beforeFrame();
+    if (bench) bench->frameBegins();
+    engine().frame(options_.frameSeconds);
+    if (bench) bench->frameEnds();
+  }
+}
+
+void Session::runSeconds(double seconds) {
+  if (seconds <= 0) return;
+  // A hair of slack so that 1.0 s at 1/60 is 60 frames, not 61.
+  run(static_cast<std::int64_t>(std::ceil(seconds / options_.frameSeconds - 1e-9)));
+}
+
+nlohmann::json Session::snapshot() { return takeSnapshot(engine(), runner()); }
+
+}  // namespace sim

@@ -1,0 +1,72 @@
+#pragma once
+// A headless run of the game's scenes: the engine at a fixed frame time, a data folder
+// (a fresh temporary one unless given), the build list, and the start scene.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/headless_host.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace sim {
+
+class Bench;
+
+struct SessionOptions {
+  std::uint32_t seed = 1;
+  double frameSeconds = 1.0 / 60;
+  std::filesystem::path dataFolder;  // empty: a fresh temporary folder, removed afterwards
+  int startScene = 4;
+  bool offline = false;
+};
+
+class Session {
+ public:
+  explicit Session(const SessionOptions& options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  engine::HeadlessHost& host() { return *host_; }
+  engine::Engine& engine() { return host_->engine(); }
+  engine::World& world() { return host_->world(); }
+
+  // The build index of a scene given by index or name; -1 with a one-line reason in
+  // *error when the build has no such scene.
+  int sceneIndex(const std::string& scene, std::string* error) const;
+  // The scene begin() loads; set before it.
+  void setStartScene(int index) { options_.startScene = index; }
+  // Loads the start scene (call after the stored keys a scenario sets).
+  void begin();
+  bool begun() const { return begun_; }
+  // Presses the menu's play button; false when it is not there or not pressable.
+  bool startRun();
+  // The runner's root object, or null while no game scene runs.
+  engine::GameObject* runner() const;
+  nlohmann::json snapshot();
+
+  // Runs frames of the fixed frame time, each after beforeFrame and inside the bench.
+  void run(std::int64_t frames);
+  // Runs as many whole frames as cover seconds of real time.
+  void runSeconds(double seconds);
+  // Called before every frame run through this session (the bot plays here).
+  std::function<void()> beforeFrame;
+  // Times and counts every frame when set; not owned.
+  Bench* bench = nullptr;
+
+ private:
+  SessionOptions options_;
+  std::filesystem::path tempFolder_;
+  std::unique_ptr<engine::HeadlessHost> host_;
+  bool begun_ = false;
+};
+
+}  // namespace sim

@@ -1,0 +1,123 @@
+// Scenarios played on the real game scene: the shipped examples pass, and a wrong
+// expectation or a missing button stops the run at its line.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/log.hpp"
+#include "sim/bot.hpp"
+#include "sim/scenario.hpp"
+#include "sim/scenario_runner.hpp"
+#include "sim/session.hpp"
+#include "sim/snapshot.hpp"
+
+namespace sim {
+namespace {
+
+// The source tree: from the environment, else from where this file was compiled.
+std::filesystem::path sourceDir() {
+  if (const char* dir = std::getenv("RAILRUN_SOURCE_DIR")) return dir;
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+ScenarioResult play(const std::string& text, int* snapshots = nullptr) {
+  engine::log().setEcho(false);
+  std::string error;
+  const auto scenario = parseScenario(text, error);
+  EXPECT_TRUE(scenario) << error;
+  if (!scenario) return {false, error};
+  Session session({});
+  return runScenario(*scenario, session, [&](const nlohmann::json&) {
+    if (snapshots) ++*snapshots;
+  });
+}
+
+TEST(ScenarioRunTest, ShippedExamplesPass) {
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(sourceDir() / "docs/examples")) {
+    if (entry.path().extension() != ".scenario") continue;
+    ++found;
+    std::ifstream in(entry.path());
+    std::ostringstream text;
+    text << in.rdbuf();
+    const ScenarioResult result = play(text.str());
+    EXPECT_TRUE(result.passed) << entry.path().filename() << ": " << result.failure;
+  }
+  EXPECT_GE(found, 2) << "docs/examples holds the example scenarios";
+}
+
+TEST(ScenarioRunTest, FirstWrongExpectStopsWithLineExpectedAndActual) {
+  int snapshots = 0;
+  const ScenarioResult result = play(
+      "start\n"
+      "seconds 3\n"
+      "expect Playermuving.isplay == true\n"
+      "# the camera's start ramp ends at 16, not 15\n"
+      "expect Playermuving.speedmuving == 15 ~ 0.5\n"
+      "expect Playermuving.speedmuving == 99\n"
+      "snapshot\n",
+      &snapshots);
+  EXPECT_FALSE(result.passed);
+  EXPECT_EQ(result.failure, "line 5: expected Playermuving.speedmuving == 15 ~ 0.5, got 16.0");
+  EXPECT_EQ(snapshots, 0) << "nothing after the failed line runs";
+}
+
+TEST(ScenarioRunTest, StoredKeysSetFirstReachTheScene) {
+  const ScenarioResult result = play(
+      "set hd int 1\n"
+      "set key int 7\n"
+      "frames 2\n"
+      "expect Makesupway.isnewgame == false\n"
+      "expect settings.key == 7\n"
+      "expect settings.nosuchkey == null\n"
+      "expect runner.position.z == 0 ~ 0.01\n");
+  EXPECT_TRUE(result.passed) << result.failure;
+}
+
+TEST(ScenarioRunTest, ButtonThatIsNotThereFailsItsLine) {
+  const ScenarioResult result = play("frames 1\nbutton nosuchbutton\n");
+  EXPECT_FALSE(result.passed);
+  EXPECT_EQ(result.failure, "line 2: no active, interactable button named nosuchbutton");
+}
+
+TEST(SnapshotTest, HoldsEverySection) {
+  engine::log().setEcho(false);
+  Session session({});
+  session.begin();
+  session.run(3);
+  const nlohmann::json s = session.snapshot();
+  for (const char* key : {"frame", "time", "classes", "runner", "ui", "settings", "log", "debuglog", "events", "scenes"})
+    EXPECT_TRUE(s.contains(key)) << key;
+  EXPECT_EQ(s["frame"], 3);
+  EXPECT_EQ(s["scenes"], nlohmann::json::array({"mainlv"}));
+  EXPECT_EQ(lookUp(s, "Playermuving.isplay"), false);
+  EXPECT_EQ(lookUp(s, "ui.startbutton.visible"), true);
+  EXPECT_TRUE(lookUp(s, "runner.velocity.y").is_number());
+  EXPECT_TRUE(lookUp(s, "no.such.key").is_null());
+}
+
+TEST(SessionTest, SameSeedPlaysTheSameRun) {
+  engine::log().setEcho(false);
+  auto playFor = [](std::uint32_t seed) {
+    SessionOptions options;
+    options.seed = seed;
+    Session session(options);
+    session.begin();
+    Bot bot(session);
+    session.beforeFrame = [&] { bot.beforeFrame(); };
+    session.runSeconds(20);
+    nlohmann::json s = session.snapshot();
+    s["bot"] = bot.reportJson();
+    return s;
+  };
+  const nlohmann::json first = playFor(5);
+  EXPECT_GT(first["bot"]["distance"].get<double>(), 50) << "the bot started a run and ran";
+  EXPECT_EQ(first, playFor(5));
+}
+
+}  // namespace
+}  // namespace sim
