@@ -85,6 +85,12 @@ void Playermuving::runFrame() {
   const float dt = time().deltaTime;
   if (time().timeScale != 0) Getscore(time().timeScale);
   t.translate({0.0f, 0.0f, speedmuving * dt});
+  // Forward motion is the transform's alone: contacts have no friction, so the push of a
+  // ramp's slope would otherwise carry the runner backwards for good.
+  if (rb) {
+    const engine::Vec3 v = rb->velocity();
+    if (v.z != 0) rb->setVelocity({v.x, v.y, 0.0f});
+  }
   engine::Vec3 p = t.position();
   p = {std::clamp(p.x, -3.5f, 3.5f), std::clamp(p.y, 0.5f, 25.0f), p.z};
   t.setPosition(p);
