@@ -31,11 +31,18 @@ float Canvas::scaleFactor() const {
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-std::vector<Canvas*> Canvas::live(const World& world) {
-  std::vector<Canvas*> out;
+void Canvas::live(const World& world, std::vector<Canvas*>& out) {
+  out.clear();
   for (Canvas* c : live_)
     if (&c->world() == &world) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // Insertion sort: stable like std::stable_sort, without its buffer, for a handful of canvases.
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && out[j - 1]->sortOrder > out[j]->sortOrder; --j) std::swap(out[j - 1], out[j]);
+}
+
+std::vector<Canvas*> Canvas::live(const World& world) {
+  std::vector<Canvas*> out;
+  live(world, out);
   return out;
 }
 

@@ -37,7 +37,9 @@ class Canvas : public Component {
   // The screen in canvas units.
   Vec2 size() const { return screenSize() / scaleFactor(); }
 
-  // The world's live canvases, bottom first.
+  // The world's live canvases, bottom first, into out (cleared first; its storage is
+  // reused, so a caller that keeps out allocates nothing per frame).
+  static void live(const World& world, std::vector<Canvas*>& out);
   static std::vector<Canvas*> live(const World& world);
 
  protected:

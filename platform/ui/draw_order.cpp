@@ -27,7 +27,9 @@ void visit(GameObject& o, Canvas& canvas, bool clipped, Rect clip, std::vector<U
 
 void collectDrawOrder(const World& world, std::vector<UiElement>& out) {
   out.clear();
-  for (Canvas* canvas : Canvas::live(world)) {
+  static thread_local std::vector<Canvas*> canvases;  // kept: a UI frame allocates nothing
+  Canvas::live(world, canvases);
+  for (Canvas* canvas : canvases) {
     GameObject& root = canvas->gameObject();
     for (Transform* c : root.transform().children()) visit(c->gameObject(), *canvas, false, Rect{}, out);
   }

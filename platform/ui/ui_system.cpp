@@ -69,7 +69,8 @@ void UiSystem::beginFrame(World& world) {
   Button* pressedButton = nullptr;
   Slider* draggedSlider = nullptr;
   ScrollView* pressedScroll = nullptr;
-  std::vector<Button*> buttons;
+  std::vector<Button*>& buttons = buttons_;
+  buttons.clear();
   for (const UiElement& e : order_) {
     if (Button* b = e.object->getComponent<Button>()) {
       buttons.push_back(b);

@@ -51,6 +51,7 @@ class UiSystem : public FrameSystem {
   bool dragScroll(ScrollView& scroll, Vec2 pixels, Vec2 delta) const;
 
   std::vector<UiElement> order_;
+  std::vector<Button*> buttons_;  // this frame's buttons; kept to reuse its storage
   Vec2 pressOrigin_{0.0f};
   bool overUi_ = false;
   bool pressBeganOverUi_ = false;
