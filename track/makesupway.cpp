@@ -303,15 +303,7 @@ engine::Routine Makesupway::MuvingbackAllemtyWendie() {
   randumtheemty();
   startRoutine(reopenCallback());
   hide(MapHowToPlay);
-  Playermuving* p = runner();
-  if (!p) {
-    missing("the runner");
-    co_return;
-  }
-  const Vec3 at = p->transform().position();
-  startRoutine(CreateCoinWenDie(at.z + 16.0f));
-  p->startRoutine(p->backtotruposison());
-  p->transform().setPosition({0, at.y, checkshowx - 45.0f});
+  bringRunnerBack(45.0f);
 }
 
 engine::Routine Makesupway::MuvingbackAllemtyWenhaveitemVan(bool checkvan) {
@@ -329,13 +321,17 @@ engine::Routine Makesupway::MuvingbackAllemtyWenhaveitemVan(bool checkvan) {
   Playermuving::isplay = true;
   hide(MapHowToPlay);
   startRoutine(reopenAlowback());
+  bringRunnerBack(30.0f);
+}
+
+void Makesupway::bringRunnerBack(float behindFront) {
   Playermuving* p = runner();
   if (!p) {
     missing("the runner");
-    co_return;
+    return;
   }
   const Vec3 at = p->transform().position();
   startRoutine(CreateCoinWenDie(at.z + 16.0f));
   p->startRoutine(p->backtotruposison());
-  p->transform().setPosition({0, at.y, checkshowx - 30.0f});
+  p->transform().setPosition({0, at.y, checkshowx - behindFront});
 }

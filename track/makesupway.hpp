@@ -131,6 +131,9 @@ class Makesupway : public engine::Behaviour {
   void recyclePiece(engine::GameObject* piece, const char* name);
   engine::Routine reopenCall();
   engine::Routine reopenCallback();
+  // Puts the runner back in the middle lane, behindFront short of the track front,
+  // with the coins of the fresh start ahead of it.
+  void bringRunnerBack(float behindFront);
   engine::Routine reopenAlowback();
 
   ObjectList privateList_;  // obstacles whose list name matched no pool list
