@@ -187,6 +187,9 @@ class Playermuving : public engine::Behaviour {
   void update() override;
   void onCollisionEnter(const engine::Collision& other) override;
   void onCollisionStay(const engine::Collision& other) override;
+  // Forward motion is by transform, which frictionless contacts cannot carry up a
+  // ramp's slope: on one, the body rises as fast as the run climbs it.
+  void climbSlope(const engine::Collision& contact);
   void onCollisionExit(const engine::Collision& other) override;
 
  private:

@@ -59,6 +59,7 @@ void Playermuving::onCollisionEnter(const engine::Collision& contact) {
   engine::GameObject* other = contact.gameObject;
   if (!other) return;
   if (other->compareTag("speeditem")) world().destroy(*other);
+  climbSlope(contact);
   alowjupm = true;
   if (!isplay && !Slideraxspeed::IntheuseingItem) return;
   const float y = transform().position().y;
@@ -114,9 +115,20 @@ void Playermuving::onCollisionEnter(const engine::Collision& contact) {
   }
 }
 
+void Playermuving::climbSlope(const engine::Collision& contact) {
+  // Only a ramp's walkable face that looks back along the track: floor seams give
+  // slightly tilted normals too, and must not make the runner hop.
+  const engine::Vec3 n = contact.normal;
+  if (!rb || !isplay || !contact.gameObject->compareTag("taucat") || n.y < 0.5f || n.z > -0.05f) return;
+  const float climb = speedmuving * -n.z / n.y;
+  const engine::Vec3 v = rb->velocity();
+  if (v.y < climb) rb->setVelocity({v.x, climb, v.z});
+}
+
 void Playermuving::onCollisionStay(const engine::Collision& contact) {
   engine::GameObject* other = contact.gameObject;
   if (!other) return;
+  climbSlope(contact);
   if (other->compareTag("wall") || other->compareTag("headship")) {
     alowjupm = true;
     setAnimBool("jump", false);
