@@ -125,8 +125,9 @@ void Bot::play(engine::GameObject& runner) {
   const engine::Vec3 at = runner.transform().position();
   const auto* body = runner.getComponent<engine::Rigidbody>();
   const engine::Vec3 v = body ? body->velocity() : engine::Vec3{0.0f};
-  // Swipes count only past the start line; in the air or mid lane change, wait.
-  if (at.z <= 1.5f || at.y > 1.3f || std::abs(v.x) > 1) return;
+  // Swipes count only past the start line; in the air (rising or falling: a jump swiped
+  // there is lost) or mid lane change, wait.
+  if (at.z <= 1.5f || at.y > 1.3f || std::abs(v.x) > 1 || std::abs(v.y) > 1) return;
   const float scale = session_.world().time().timeScale;
   if (scale <= 0) return;
   PlanRequest request;

@@ -18,6 +18,7 @@ int targetLane(Move move, int lane) { return move == Move::Left ? lane - 1 : mov
 struct Span {
   float lo, hi;
   bool overlaps(float a, float b) const { return lo < b && a < hi; }
+  Span hull(const Span& o) const { return {std::min(lo, o.lo), std::max(hi, o.hi)}; }
 };
 
 // The runner's body at one step of a move: its width and height.
@@ -61,29 +62,36 @@ class Search {
   int steps() const { return steps_; }
   int framesPerStep() const { return perStep_; }
 
-  // Steps a move takes until the runner is free again.
+  // Steps a move takes until the runner is free again, when it starts late.
   int duration(Move move) const {
     const auto steps = [&](float seconds) { return static_cast<int>(std::ceil(seconds / h_)); };
     switch (move) {
       case Move::Wait: return 1;
-      case Move::Jump: return latency(m_.jumpLatency) + steps(2 * m_.jumpSpeed / m_.jumpGravity) + 1;
-      case Move::Roll: return latency(m_.rollLatency) + steps(m_.rollSeconds);
+      case Move::Jump: return latest(m_.jumpLatency) + steps(2 * m_.jumpSpeed / m_.jumpGravity) + 1;
+      case Move::Roll: return latest(m_.rollLatency) + steps(m_.rollSeconds);
       case Move::Left:
-      case Move::Right: return latency(m_.laneLatency) + steps(m_.laneWidth / m_.laneChangeSpeed) + 1;
+      case Move::Right: return latest(m_.laneLatency) + steps(m_.laneWidth / m_.laneChangeSpeed) + 1;
     }
     return 1;
   }
 
-  // The runner's body k steps after move began at step i; t is the time into the move, seconds.
+  // The runner's body k steps after move began at step i: every place it may be, from
+  // the soonest start of the move to the latest.
   Body body(Move move, int i, int k, int lane) const {
-    const float t = static_cast<float>(k * perStep_) * r_.stepSeconds;
+    const Body soon = bodyAt(move, i, k, lane, 0), late = bodyAt(move, i, k, lane, m_.lateFrames);
+    return {soon.x.hull(late.x), soon.y.hull(late.y)};
+  }
+
+  // The body k steps after move began at step i, when the move starts lateFrames late.
+  Body bodyAt(Move move, int i, int k, int lane, int lateFrames) const {
+    const float t = static_cast<float>(k * perStep_ - lateFrames) * r_.stepSeconds;
     const auto since = [&](int latencyFrames) { return t - static_cast<float>(latencyFrames) * r_.stepSeconds; };
     float x = laneX(lane), lift = 0, top = m_.standingTop;
     if (move == Move::Jump && since(m_.jumpLatency) >= 0) {
       const float u = since(m_.jumpLatency);
       lift = std::max(0.0f, m_.jumpSpeed * u - m_.jumpGravity / 2 * u * u);
     }
-    if (move == Move::Roll && since(m_.rollLatency) >= 0) top = m_.lowTop;
+    if (move == Move::Roll && since(m_.rollLatency) >= 0 && since(m_.rollLatency) < m_.rollSeconds) top = m_.lowTop;
     if ((move == Move::Left || move == Move::Right) && since(m_.laneLatency) >= 0) {
       const float moved = std::min(m_.laneWidth, m_.laneChangeSpeed * since(m_.laneLatency));
       x += move == Move::Right ? moved : -moved;
@@ -120,7 +128,7 @@ class Search {
  private:
   float zAt(int i) const { return r_.runnerZ + r_.runSpeed * h_ * static_cast<float>(i); }
   float laneX(int lane) const { return (static_cast<float>(lane) - 1) * m_.laneWidth; }
-  int latency(int frames) const { return (frames + perStep_ - 1) / perStep_; }
+  int latest(int frames) const { return (frames + m_.lateFrames + perStep_ - 1) / perStep_; }
   float& floorAt(int step, int lane) { return floor_[static_cast<std::size_t>(step * 3 + lane)]; }
   float floorAt(int step, int lane) const { return floor_[static_cast<std::size_t>(step * 3 + lane)]; }
   std::vector<std::size_t>& nearIn(int step, int lane) { return near_[static_cast<std::size_t>(step * 3 + lane)]; }

@@ -19,11 +19,13 @@ struct RunnerModel {
   float standingTop = 1.64f;     // world y of the standing capsule's top on the ground
   float lowTop = 0.86f;          // the same while rolling
   float ground = -0.17f;         // world y of the capsule's bottom on the ground
-  float jumpSpeed = 15, jumpGravity = 40;
+  float jumpSpeed = 14.6f, jumpGravity = 40;  // the game sets 15; the rise it makes matches 14.6
   float rollSeconds = 0.5f;
   float laneChangeSpeed = 20;
-  // Frames from the swipe being queued until the runner starts to move.
-  int jumpLatency = 2, rollLatency = 2, laneLatency = 3;
+  // Frames from the swipe being queued until the runner starts to move, at the soonest;
+  // with the physics steps falling between frames a move may start lateFrames later.
+  int jumpLatency = 2, rollLatency = 2, laneLatency = 4;
+  int lateFrames = 2;
 };
 
 struct PlanRequest {

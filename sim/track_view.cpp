@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
+#include "track/shipmuving.hpp"
 
 namespace sim {
 namespace {
 
-// Oncoming trains, once they have left their holders, run toward the runner at this speed.
-constexpr float kTrainSpeed = 10;
+// How far before its holder the runner wakes an oncoming train.
+constexpr float kTrainWakeDistance = 50;
 
 struct Want {
   std::string_view tag;
@@ -38,18 +40,48 @@ Box worldBox(const engine::Collider& c) {
   return {centre - extent, centre + extent};
 }
 
-// Whether part belongs to an oncoming train's body that has left its holder (it is on its way).
-bool onItsWay(const engine::GameObject& part) {
+// The holder of an oncoming train's moving body, when part belongs to that body.
+const engine::Transform* trainHolder(const engine::GameObject& part, const engine::Transform*& body) {
   for (const engine::Transform* t = &part.transform(); t->parent(); t = t->parent())
-    if (t->gameObject().name() == "tauchetdi")
-      return t->parent()->position().z - t->position().z > 0.01f;
-  return false;
+    if (t->gameObject().name() == "tauchetdi") {
+      body = t;
+      return t->parent();
+    }
+  return nullptr;
 }
 
-// Where along z the runner, running at speed, meets a point of a train coming toward it.
-float meetingZ(float z, float runnerZ, float speed) {
-  if (z <= runnerZ) return z;
-  return runnerZ + (z - runnerZ) * speed / (speed + kTrainSpeed);
+// Where along z the runner, running at speed from runnerZ, meets a point of a train that
+// is at z and starts toward it after delay seconds; nothing when the runner is past first.
+std::optional<float> meetingZ(float z, float runnerZ, float speed, float delay) {
+  const float runnerThen = runnerZ + speed * delay;
+  if (z <= runnerThen) return delay > 0 ? std::nullopt : std::optional<float>(z);
+  return runnerThen + (z - runnerThen) * speed / (speed + Shipmuving::kSpeed);
+}
+
+// The box a part of an oncoming train takes when it starts after delay, shifted by shift
+// along z first: its ends moved to where the runner meets them.
+std::optional<Box> meetingBox(Box box, float shift, float delay, const ViewRequest& r) {
+  const std::optional<float> back = meetingZ(box.max.z + shift, r.runner.z, r.runSpeed, delay);
+  if (!back) return std::nullopt;
+  // A train that appears around the runner is met where the runner then is.
+  box.min.z = meetingZ(box.min.z + shift, r.runner.z, r.runSpeed, delay).value_or(r.runner.z + r.runSpeed * delay);
+  box.max.z = *back;
+  return box;
+}
+
+// An oncoming train runs toward the runner once it is 50 before the holder, and after its
+// run of 45 it jumps back to the holder and runs again: both runs, as boxes met standing.
+void addTrainRuns(std::vector<Box>& out, const Box& box, const engine::Transform& holder,
+                  const engine::Transform& body, const ViewRequest& r) {
+  const float travelled = holder.position().z - body.position().z;
+  if (travelled > 0.01f) {
+    if (auto b = meetingBox(box, 0, 0, r)) out.push_back(*b);
+    const float again = (Shipmuving::kRunOut - travelled) / Shipmuving::kSpeed;
+    if (auto b = meetingBox(box, travelled, std::max(0.0f, again), r)) out.push_back(*b);
+    return;
+  }
+  const float untilStart = std::max(0.0f, (holder.position().z - kTrainWakeDistance - r.runner.z) / r.runSpeed);
+  if (auto b = meetingBox(box, 0, untilStart, r)) out.push_back(*b);
 }
 
 }  // namespace
@@ -73,6 +105,7 @@ const std::string& ownerName(const engine::GameObject& part) {
 
 std::vector<Seen> lookAhead(const engine::World& world, const engine::GameObject& runner, const ViewRequest& request) {
   std::vector<Seen> seen;
+  std::vector<Box> boxes;
   const float nearZ = request.runner.z - 3;
   const float farZ = request.runner.z + request.ahead;
   for (const auto& owned : world.objects()) {
@@ -85,13 +118,14 @@ std::vector<Seen> lookAhead(const engine::World& world, const engine::GameObject
     const auto* collider = o.getComponent<engine::Collider>();
     if (!collider || !collider->isActiveAndEnabled()) continue;
     if (collider->isTrigger() && (hazard || value < 0)) continue;  // only solid parts stop the runner
-    Box box = worldBox(*collider);
-    if (request.runSpeed > 0 && onItsWay(o)) {
-      box.min.z = meetingZ(box.min.z, request.runner.z, request.runSpeed);
-      box.max.z = meetingZ(box.max.z, request.runner.z, request.runSpeed);
-    }
-    if (box.max.z < nearZ || box.min.z > farZ) continue;
-    seen.push_back({box, &o, hazard, o.compareTag("taucat"), value});
+    const Box box = worldBox(*collider);
+    boxes.clear();
+    const engine::Transform* body = nullptr;
+    const engine::Transform* holder = trainHolder(o, body);
+    if (holder && request.runSpeed > 0) addTrainRuns(boxes, box, *holder, *body, request);
+    else boxes.push_back(box);
+    for (const Box& b : boxes)
+      if (b.max.z >= nearZ && b.min.z <= farZ) seen.push_back({b, &o, hazard, o.compareTag("taucat"), value});
   }
   return seen;
 }

@@ -2,7 +2,8 @@
 // What the bot sees of the track ahead: the solid parts it must not touch and the
 // pick-ups it wants, as world boxes, read from the scene objects (positions, tags,
 // collider sizes). An oncoming train's parts are moved to where the runner will meet
-// them, so that the planner can treat every box as standing still.
+// them, on this run and on the next one from its holder, so that the planner can treat
+// every box as standing still.
 
 #include <string>
 #include <vector>
