@@ -24,6 +24,7 @@
 #include "runner/playermuving.hpp"
 #include "runner/slideraxspeed.hpp"
 #include "runner/swipe_controls.hpp"
+#include "scenes/primitives.hpp"
 
 using engine::Color;
 using engine::GameObject;
@@ -55,33 +56,19 @@ constexpr Color kGlow = Color::hex(0x39ff14);
 constexpr Color kMagnetRed = Color::hex(0xe63946);
 constexpr Color kSteel = Color::hex(0xadb5bd);
 
-engine::Material look(Color c) {
-  engine::Material m;
-  m.color = c;
-  return m;
-}
-
 GameObject& node(engine::World& world, GameObject& parent, const char* name, Vec3 at) {
-  GameObject& o = parent.isTemplate() ? world.createTemplate(name, &parent.transform())
-                                      : world.createObject(name, &parent.transform());
-  o.transform().setLocalPosition(at);
-  return o;
+  return Maker(world).node(name, &parent, at);
 }
 
-// A primitive of the given size (world units) at a local spot.
+// A primitive of the given size (world units; a capsule's height is size.y) at a local spot.
 GameObject& part(engine::World& world, GameObject& parent, const char* name, MeshKind mesh, Vec3 at, Vec3 size,
-                 engine::Material material) {
-  GameObject& o = node(world, parent, name, at);
-  // Capsule and cylinder meshes are 2 and 1 tall; size.y is the wanted height.
-  const float meshHeight = mesh == MeshKind::Capsule ? 2.0f : 1.0f;
-  o.transform().setLocalScale({size.x, size.y / meshHeight, size.z});
-  o.addComponent<engine::MeshRenderer>(mesh, material);
-  return o;
+                 const engine::Material& material) {
+  return Maker(world).part(name, parent, mesh, material, at, size);
 }
 
 GameObject& part(engine::World& world, GameObject& parent, const char* name, MeshKind mesh, Vec3 at, Vec3 size,
                  Color color) {
-  return part(world, parent, name, mesh, at, size, look(color));
+  return part(world, parent, name, mesh, at, size, plain(color));
 }
 
 // ---- the three characters ----
@@ -159,13 +146,13 @@ void dressBear(engine::World& world, Figure& f) {
 // ---- boards and power-up visuals ----
 
 void buildBoards(engine::World& world, GameObject& anchor) {
-  engine::Material stripes = look(Color::hex(0xff7f11));
+  engine::Material stripes = plain(Color::hex(0xff7f11));
   stripes.texture = engine::TextureKind::Stripes;
   stripes.color2 = kWhite;
   stripes.tiling = {4, 1};
   part(world, anchor, "vanchinh", MeshKind::Box, {0, 0, 0}, {0.55f, 0.07f, 1.3f}, stripes);
   part(world, anchor, "vantron", MeshKind::Cylinder, {0, 0, 0}, {0.8f, 0.07f, 1.25f}, Color::hex(0x17bebb));
-  engine::Material camo = look(Color::hex(0x4b5320));
+  engine::Material camo = plain(Color::hex(0x4b5320));
   camo.texture = engine::TextureKind::Noise;
   camo.color2 = Color::hex(0x8b7d5b);
   camo.tiling = {3, 6};
@@ -178,7 +165,7 @@ GameObject& hidden(GameObject& o) {
 }
 
 engine::Material glowing(Color c) {
-  engine::Material m = look(c);
+  engine::Material m = plain(c);
   m.emissive = c.scaled(0.6f);
   return m;
 }
@@ -224,7 +211,7 @@ void buildGear(engine::World& world, GameObject& runner, Playermuving& p) {
   p.magnet1 = &hidden(part(world, runner, "magnet1", MeshKind::Box, {0.32f, 0.2f, 0.3f}, {0.1f, 0.2f, 0.1f}, kSteel));
   p.magnet2 = &hidden(part(world, runner, "magnet2", MeshKind::Box, {0.58f, 0.2f, 0.3f}, {0.1f, 0.2f, 0.1f}, kSteel));
 
-  engine::Material flash = look(Color::hex(0xfff3b0));
+  engine::Material flash = plain(Color::hex(0xfff3b0));
   flash.unlit = true;
   p.itemeffct = &hidden(part(world, runner, "itemeffct", MeshKind::Sphere, {0, 0, 0}, {1.6f, 1.9f, 1.6f}, flash));
 
@@ -317,7 +304,7 @@ bool sceneHasLight(const engine::World& world) {
 
 GameObject& buildContinueEffect(engine::World& world) {
   GameObject& burst = world.createTemplate("Effects");
-  engine::Material spark = look(Color::hex(0xffd166));
+  engine::Material spark = plain(Color::hex(0xffd166));
   spark.unlit = true;
   for (int i = 0; i < 8; ++i) {
     GameObject& ray = part(world, burst, "spark", MeshKind::Box, {0, 0, 0}, {0.08f, 1.2f, 0.08f}, spark);
@@ -352,7 +339,7 @@ void buildCameraRig(engine::World& world) {
 
   GameObject& anchor = node(world, rig, "folowtofly", {0, 0, 0});
   GameObject& streaks = hidden(node(world, rig, "EffctsFly", {0.0f, 0.0f, 4.0f}));
-  engine::Material streak = look(Color::hex(0xe0fbfc));
+  engine::Material streak = plain(Color::hex(0xe0fbfc));
   streak.unlit = true;
   for (int i = 0; i < 6; ++i) {
     const float x = (i % 3 - 1) * 1.6f;

@@ -11,6 +11,7 @@
 #include "runner/figure_pose.hpp"
 #include "runner/followers.hpp"
 #include "runner/ik_emty.hpp"
+#include "scenes/primitives.hpp"
 #include "track/cotdien.hpp"
 #include "track/emty.hpp"
 #include "track/makesupway.hpp"
@@ -31,20 +32,6 @@ constexpr float G = kGroundTop;
 constexpr float kLanes[3] = {-2.5f, 0.0f, 2.5f};
 constexpr float kPi = 3.14159265f;
 
-Material plain(std::uint32_t rgb) {
-  Material m;
-  m.color = Color::hex(rgb);
-  return m;
-}
-
-Material patterned(std::uint32_t a, std::uint32_t b, TextureKind kind, Vec2 tiling) {
-  Material m = plain(a);
-  m.texture = kind;
-  m.color2 = Color::hex(b);
-  m.tiling = tiling;
-  return m;
-}
-
 // One warm palette for the whole track: sunlit sandstone, terracotta, teal accents.
 namespace palette {
 constexpr std::uint32_t gravel = 0xc8ae88, gravelDark = 0xb09672;
@@ -55,42 +42,6 @@ constexpr std::uint32_t window = 0x5a6f7c;
 constexpr std::uint32_t warnRed = 0xd9483b, warnWhite = 0xf7efe3, warnYellow = 0xf2c14e;
 constexpr std::uint32_t steel = 0x8d959c, steelDark = 0x5d646b;
 }  // namespace palette
-
-// Makes objects for a template tree or for the live scene.
-class Maker {
- public:
-  Maker(engine::World& world, bool templates) : world_(world), templates_(templates) {}
-
-  GameObject& node(std::string name, GameObject* parent = nullptr, Vec3 local = Vec3{0.0f}) {
-    engine::Transform* p = parent ? &parent->transform() : nullptr;
-    GameObject& o = templates_ ? world_.createTemplate(std::move(name), p) : world_.createObject(std::move(name), p);
-    o.transform().setLocalPosition(local);
-    return o;
-  }
-
-  // A visible part: a unit mesh scaled to size, centred at centre in the parent.
-  GameObject& part(std::string name, GameObject& parent, MeshKind mesh, const Material& look, Vec3 centre, Vec3 size,
-                   Vec3 eulerDegrees = Vec3{0.0f}) {
-    GameObject& o = node(std::move(name), &parent, centre);
-    o.transform().setLocalScale(size);
-    o.transform().setLocalEulerAngles(eulerDegrees);
-    o.addComponent<engine::MeshRenderer>(mesh, look);
-    return o;
-  }
-
-  // A part that collides as a box of its size and carries tag.
-  GameObject& solid(std::string name, GameObject& parent, MeshKind mesh, const Material& look, Vec3 centre, Vec3 size,
-                    const char* tag, Vec3 eulerDegrees = Vec3{0.0f}) {
-    GameObject& o = part(std::move(name), parent, mesh, look, centre, size, eulerDegrees);
-    o.addComponent<engine::BoxCollider>();
-    o.setTag(tag);
-    return o;
-  }
-
- private:
-  engine::World& world_;
-  bool templates_;
-};
 
 // ---- obstacles --------------------------------------------------------------------
 
