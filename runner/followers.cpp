@@ -9,16 +9,21 @@
 namespace {
 constexpr float kLowest = -1;
 constexpr float kHighest = 7;
+
+// x and y eased from p toward the target's plus offsets, y kept within kLowest..kHighest.
+engine::Vec2 dampedToward(engine::Vec3 p, engine::Vec3 at, float offsetX, float offsetY, float dampingX,
+                          float dampingY, float dt) {
+  return {engine::lerp(p.x, at.x + offsetX, dampingX * dt),
+          std::clamp(engine::lerp(p.y, at.y + offsetY, dampingY * dt), kLowest, kHighest)};
+}
 }  // namespace
 
 void TagetLockAT::lateUpdate() {
   if (!TAGETPLAYER) return;
-  const float dt = time().deltaTime;
   const engine::Vec3 at = TAGETPLAYER->position();
-  const engine::Vec3 p = transform().position();
-  const float x = engine::lerp(p.x, at.x + height1, heightDamping1 * dt);
-  const float y = std::clamp(engine::lerp(p.y, at.y + height, heightDamping * dt), kLowest, kHighest);
-  transform().setPosition({x, y, at.z});
+  const engine::Vec2 xy = dampedToward(transform().position(), at, height1, height, heightDamping1, heightDamping,
+                                       time().deltaTime);
+  transform().setPosition({xy.x, xy.y, at.z});
 }
 
 void folow::start() {
@@ -28,12 +33,10 @@ void folow::start() {
 
 void folow::lateUpdate() {
   if (!target) return;
-  const float dt = time().deltaTime;
   const engine::Vec3 at = target->position();
-  const engine::Vec3 p = transform().position();
-  const float y = std::clamp(engine::lerp(p.y, at.y + height, heightDamping * dt), kLowest, kHighest);
-  const float x = engine::lerp(p.x, at.x + height1, heightDamping1 * dt);
-  transform().setPosition({x, y, at.z - distance});
+  const engine::Vec2 xy = dampedToward(transform().position(), at, height1, height, heightDamping1, heightDamping,
+                                       time().deltaTime);
+  transform().setPosition({xy.x, xy.y, at.z - distance});
 }
 
 void checkposisonplayer::lateUpdate() {
