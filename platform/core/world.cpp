@@ -105,9 +105,8 @@ GameObject& World::instantiate(const GameObject& original, Transform* parent) {
 }
 
 GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
-  beginBuild();
-  GameObject& copy = cloneTree(original, parent);
-  copy.name_ += "(Clone)";
+  beginBuild();  // the copy's hooks wait until it stands where it belongs
+  GameObject& copy = instantiate(original, parent);
   copy.transform_.setPositionAndRotation(position, rotation);
   endBuild();
   return copy;
