@@ -1,5 +1,6 @@
 #include "runner/camerafolow.hpp"
 
+#include "platform/core/fields.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
@@ -82,4 +83,8 @@ void Camerafolow::ShowShop3D() {
 
 void Camerafolow::HideShop3D() {
   if (auto* camera = gameObject().getComponent<engine::Camera>()) camera->orthographic = false;
+}
+
+void Camerafolow::visitFields(engine::FieldVisitor& v) {
+  v.field("alowcall", alowcall);
 }

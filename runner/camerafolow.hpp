@@ -13,6 +13,8 @@ class Transform;
 
 class Camerafolow : public engine::Behaviour {
  public:
+  // The instance fields below, by name, for tools.
+  void visitFields(engine::FieldVisitor& v) override;
   static inline engine::ClassWide<Camerafolow*> camfolowplayer{"Camerafolow.camfolowplayer", nullptr};
   static inline engine::ClassWide<float> speed{"Camerafolow.speed", 1.5f};  // turning factor per second
   static inline engine::ClassWide<bool> downcam{"Camerafolow.downcam", false};

@@ -1,5 +1,6 @@
 #include "runner/perencamera.hpp"
 
+#include "platform/core/fields.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
@@ -131,4 +132,14 @@ void Perencamera::OpenUIAnimation() {
   if (UImanager::uimanager)
     if (auto* a = UImanager::uimanager->gameObject().getComponent<engine::Animator>()) a->setEnabled(true);
   engine::log().info("main3");
+}
+
+void Perencamera::visitFields(engine::FieldVisitor& v) {
+  v.field("distance", distance);
+  v.field("height", height);
+  v.field("height1", height1);
+  v.field("height2", height2);
+  v.field("heightDamping1", heightDamping1);
+  v.field("isfolowsoll", isfolowsoll);
+  v.field("alow", alow);
 }

@@ -14,6 +14,8 @@ class Transform;
 
 class Perencamera : public engine::Behaviour {
  public:
+  // The instance fields below, by name, for tools.
+  void visitFields(engine::FieldVisitor& v) override;
   static inline engine::ClassWide<Perencamera*> managerscen{"Perencamera.managerscen", nullptr};
   static inline engine::ClassWide<float> heightDamping{"Perencamera.heightDamping", 2.0f};
   static inline engine::ClassWide<float> heightDamping2{"Perencamera.heightDamping2", 3.0f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/fields.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
@@ -203,4 +204,26 @@ void Playermuving::Chết_Rồi() {
 
 void Playermuving::setAnimBool(const char* name, bool value) {
   if (animationPlayer) animationPlayer->setBool(name, value);
+}
+
+void Playermuving::visitFields(engine::FieldVisitor& v) {
+  v.field("poinstart", poinstart);
+  v.field("alowjupm", alowjupm);
+  v.field("lastvectoryx", lastvectoryx);
+  v.field("stylemuving", stylemuving);
+  v.field("distince", distince);
+  v.field("delayleftright", delayleftright);
+  v.field("touchtheship", touchtheship);
+  v.field("savethetranformcheckformuvingvoin", savethetranformcheckformuvingvoin);
+  v.field("checkpositionjump", checkpositionjump);
+  v.field("tranformlimzcheckjump", tranformlimzcheckjump);
+  v.field("posisonanimation", posisonanimation);
+  v.field("rotationanimation", rotationanimation);
+  v.field("timeagainanimation", timeagainanimation);
+  v.field("allowcall", allowcall);
+  v.field("tranformformuvingwendie", tranformformuvingwendie);
+  v.field("muvingsecon", muvingsecon);
+  v.field("gocquay", gocquay);
+  v.field("alowcheckvan", alowcheckvan);
+  v.field("mainvectory", mainvectory);
 }

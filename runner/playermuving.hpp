@@ -24,6 +24,8 @@ class myani;
 
 class Playermuving : public engine::Behaviour {
  public:
+  // The instance fields below, by name, for tools.
+  void visitFields(engine::FieldVisitor& v) override;
   static inline engine::ClassWide<float> speedmuving{"Playermuving.speedmuving", 60.0f};
   static inline engine::ClassWide<bool> isplay{"Playermuving.isplay", false};
   static inline engine::ClassWide<Playermuving*> player{"Playermuving.player", nullptr};
@@ -191,6 +193,8 @@ class Playermuving : public engine::Behaviour {
   // ramp's slope: on one, the body rises as fast as the run climbs it.
   void climbSlope(const engine::Collision& contact);
   void onCollisionExit(const engine::Collision& other) override;
+  // Pick-ups the runner's body enters, by the item's tag.
+  void onTriggerEnter(engine::Collider& other) override;
 
  private:
   void startUp();

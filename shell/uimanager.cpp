@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/core/fields.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/services/services.hpp"
@@ -117,4 +118,18 @@ void UImanager::rampDifficulty() {
   coinforuplv = coinforuplv > INT_MAX / 2 ? INT_MAX : coinforuplv * 2;
   scale += 0.05f;
   Playermuving::speedmuving += 1.5f;
+}
+
+void UImanager::visitFields(engine::FieldVisitor& v) {
+  v.field("needkey", needkey);
+  v.field("checkthedie", checkthedie);
+  v.field("alowcall", alowcall);
+  v.field("showthenewsocore", showthenewsocore);
+  v.field("calll", calll);
+  v.field("delay", delay);
+  v.field("showbane", showbane);
+  v.field("Closebox", Closebox);
+  v.field("alowopen", alowopen);
+  v.field("buyitemboxintheshop", buyitemboxintheshop);
+  v.field("frameRate", frameRate);
 }

@@ -19,6 +19,8 @@ class Text;
 
 class UImanager : public engine::Behaviour {
  public:
+  // The instance fields below, by name, for tools.
+  void visitFields(engine::FieldVisitor& v) override;
   static inline engine::ClassWide<int> coinmuving{"UImanager.coinmuving", 0};  // score of the run
   static inline engine::ClassWide<int> coin{"UImanager.coin", 0};              // coins of the run
   static inline engine::ClassWide<UImanager*> uimanager{"UImanager.uimanager", nullptr};

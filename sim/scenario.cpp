@@ -1,5 +1,8 @@
 #include "sim/scenario.hpp"
 
+#include "sim/fields.hpp"
+
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <sstream>
@@ -21,7 +24,18 @@ bool toNumber(const std::string& s, double& out) {
 }
 
 bool isOperator(const std::string& op) {
-  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "has" ||
+         op == "lacks";
+}
+
+// Reads w[from..] as numbers into out; false if any is not a number.
+bool numbers(const std::vector<std::string>& w, std::size_t from, std::vector<double>& out) {
+  for (std::size_t i = from; i < w.size(); ++i) {
+    double d = 0;
+    if (!toNumber(w[i], d)) return false;
+    out.push_back(d);
+  }
+  return true;
 }
 
 // Parses one non-empty line into step; returns an error text or "".
@@ -92,7 +106,8 @@ std::string parseLine(const std::vector<std::string>& w, Step& step) {
     step.key = w[1];
     step.type = w[2];
     step.value = w[3];
-    if (!isOperator(step.type)) return "expect operator must be one of == != < <= > >=, not " + step.type;
+    if (!isOperator(step.type))
+      return "expect operator must be one of == != < <= > >= has lacks, not " + step.type;
     if (n == 6 && (w[4] != "~" || !number(5, step.tolerance) || step.tolerance < 0))
       return "expect tolerance is written ~ NUMBER";
     return "";
@@ -101,10 +116,57 @@ std::string parseLine(const std::vector<std::string>& w, Step& step) {
     step.kind = Step::Kind::Snapshot;
     return n == 1 ? "" : "snapshot takes nothing";
   }
+  if (verb == "place") {
+    step.kind = Step::Kind::Place;
+    if ((n != 4 && n != 5) || !numbers(w, 2, step.args)) return "place needs TEMPLATE X AHEAD [Y]";
+    step.key = w[1];
+    return "";
+  }
+  if (verb == "clear") {
+    step.kind = Step::Kind::ClearTrack;
+    return n == 2 && w[1] == "track" ? "" : "clear is written clear track";
+  }
+  if (verb == "give") {
+    step.kind = Step::Kind::Give;
+    const auto& names = powerupNames();
+    if (n != 2 || std::find(names.begin(), names.end(), w[1]) == names.end()) {
+      std::string list;
+      for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
+      return "give needs one of " + list;
+    }
+    step.key = w[1];
+    return "";
+  }
+  if (verb == "field") {
+    step.kind = Step::Kind::Field;
+    if (n != 3 || w[1].find('.') == std::string::npos) return "field needs Class.field VALUE";
+    if (!fieldKnown(w[1])) return "no class-wide or instance field named " + w[1];
+    step.key = w[1];
+    step.value = w[2];
+    return "";
+  }
+  if (verb == "put") {
+    step.kind = Step::Kind::Put;
+    if ((n != 5 && n != 8) || w[1] != "runner" || !numbers(w, 2, step.args)) return "put needs runner X Y Z [VX VY VZ]";
+    return "";
+  }
+  if (verb == "seed") {
+    step.kind = Step::Kind::Seed;
+    double seed = 0;
+    if (n != 2 || !number(1, seed) || seed < 0 || seed > 4294967295.0 || seed != static_cast<double>(static_cast<std::uint32_t>(seed)))
+      return "seed needs a whole number from 0 to 4294967295";
+    step.number = seed;
+    return "";
+  }
   return "unknown step " + verb;
 }
 
 }  // namespace
+
+const std::vector<std::string>& powerupNames() {
+  static const std::vector<std::string> names{"magnet", "sneakers", "x2", "flight", "jetpack", "hoverboard", "box", "key"};
+  return names;
+}
 
 std::optional<Scenario> parseScenario(std::string_view text, std::string& error) {
   Scenario scenario;

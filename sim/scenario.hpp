@@ -22,16 +22,27 @@ struct Step {
     TimeScale,  // timescale F
     Expect,     // expect KEY OP VALUE [~ TOLERANCE]
     Snapshot,   // snapshot
+    Place,      // place TEMPLATE X AHEAD [Y]          (a copy of a template on the track)
+    ClearTrack, // clear track                         (hides everything ahead of the runner)
+    Give,       // give POWERUP
+    Field,      // field Class.field VALUE             (a class-wide or instance field)
+    Put,        // put runner X Y Z [VX VY VZ]
+    Seed,       // seed N                              (re-seeds the random numbers)
   };
   Kind kind;
   int line = 0;
-  std::string key;        // Set: the key; Expect: the snapshot key; Button: the name; Swipe: the direction
+  std::string key;        // Set: the key; Expect: the snapshot key; Button: the name; Swipe: the direction;
+                          // Place: the template; Give: the power-up; Field: Class.field
   std::string type;       // Set: int, float or string; Expect: the operator
-  std::string value;      // Set and Expect: the value as written
+  std::string value;      // Set, Expect and Field: the value as written
   double number = 0;      // Frames, Seconds, TimeScale; Set: the int or float value
   double x = -1, y = -1;  // Tap, Press, Release (-1: the screen centre)
   double tolerance = 0;   // Expect
+  std::vector<double> args;  // Place: X AHEAD [Y]; Put: X Y Z [VX VY VZ]
 };
+
+// The power-ups that `give` knows, by their scenario names.
+const std::vector<std::string>& powerupNames();
 
 struct Scenario {
   std::vector<Step> steps;

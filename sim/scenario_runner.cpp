@@ -1,5 +1,6 @@
 #include "sim/scenario_runner.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -10,7 +11,9 @@
 #include "platform/storage/settings.hpp"
 #include "platform/ui/button.hpp"
 #include "sim/session.hpp"
+#include "sim/fields.hpp"
 #include "sim/snapshot.hpp"
+#include "sim/staging.hpp"
 
 namespace sim {
 namespace {
@@ -59,6 +62,13 @@ std::string describe(const nlohmann::json& v) { return v.is_string() ? v.get<std
 
 bool expectationHolds(const Step& step, const nlohmann::json& actual) {
   double want;
+  if (step.type == "has" || step.type == "lacks") {
+    if (!actual.is_array()) return false;
+    const bool has = std::any_of(actual.begin(), actual.end(), [&](const nlohmann::json& item) {
+      return item.is_string() ? item.get<std::string>() == step.value : describe(item) == step.value;
+    });
+    return has == (step.type == "has");
+  }
   if (actual.is_boolean()) {
     if (step.value != "true" && step.value != "false") return false;
     return compare(actual.get<bool>(), step.type, step.value == "true");
@@ -77,9 +87,14 @@ bool expectationHolds(const Step& step, const nlohmann::json& actual) {
 ScenarioResult runScenario(const Scenario& scenario, Session& session,
                            const std::function<void(const nlohmann::json&)>& onSnapshot) {
   engine::HeadlessHost& host = session.host();
+  auto failed = [](const Step& step, const std::string& why) {
+    return ScenarioResult{false, "line " + std::to_string(step.line) + ": " + why};
+  };
   for (const Step& step : scenario.steps) {
     // Stored keys set before anything else happens apply to the scene's first frame.
     if (step.kind != Step::Kind::Set && !session.begun()) session.begin();
+    const std::uint64_t frameBefore = session.world().time().frameCount;
+    std::string why;
     switch (step.kind) {
       case Step::Kind::Set: setStored(session.engine().settings(), step); break;
       case Step::Kind::Start: {
@@ -105,7 +120,7 @@ ScenarioResult runScenario(const Scenario& scenario, Session& session,
       }
       case Step::Kind::TimeScale: session.world().time().timeScale = static_cast<float>(step.number); break;
       case Step::Kind::Expect: {
-        const nlohmann::json actual = lookUp(session.snapshot(), step.key);
+        const nlohmann::json actual = session.value(step.key);
         if (!expectationHolds(step, actual))
           return {false, "line " + std::to_string(step.line) + ": expected " + step.key + " " + step.type + " " +
                              step.value + (step.tolerance > 0 ? fmt::format(" ~ {}", step.tolerance) : "") +
@@ -113,7 +128,21 @@ ScenarioResult runScenario(const Scenario& scenario, Session& session,
         break;
       }
       case Step::Kind::Snapshot: onSnapshot(session.snapshot()); break;
+      case Step::Kind::Place: {
+        const std::optional<float> y =
+            step.args.size() == 3 ? std::optional<float>(static_cast<float>(step.args[2])) : std::nullopt;
+        why = placeTemplate(session, step.key, static_cast<float>(step.args[0]), static_cast<float>(step.args[1]), y);
+        break;
+      }
+      case Step::Kind::ClearTrack: clearTrack(session); break;
+      case Step::Kind::Give: why = give(session, step.key); break;
+      case Step::Kind::Field: why = writeField(step.key, step.value); break;
+      case Step::Kind::Put: why = putRunner(session, step.args); break;
+      case Step::Kind::Seed: session.world().random().seed(static_cast<std::uint32_t>(step.number)); break;
     }
+    if (!why.empty()) return failed(step, why);
+    // `sounds` lists what the latest step that ran frames started.
+    if (session.world().time().frameCount != frameBefore) session.soundsAfter(frameBefore);
   }
   if (!session.begun()) session.begin();
   return {};

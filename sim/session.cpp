@@ -105,6 +105,12 @@ void Session::runSeconds(double seconds) {
   run(static_cast<std::int64_t>(std::ceil(seconds / options_.frameSeconds - 1e-9)));
 }
 
-nlohmann::json Session::snapshot() { return takeSnapshot(engine(), runner()); }
+nlohmann::json Session::snapshot() { return takeSnapshot(engine(), runner(), soundsAfter_); }
+
+nlohmann::json Session::value(const std::string& key) {
+  constexpr std::string_view objectHead = "object.";
+  if (key.starts_with(objectHead)) return lookUpObject(world(), std::string_view(key).substr(objectHead.size()));
+  return lookUp(snapshot(), key);
+}
 
 }  // namespace sim

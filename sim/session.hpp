@@ -52,6 +52,10 @@ class Session {
   // The runner's root object, or null while no game scene runs.
   engine::GameObject* runner() const;
   nlohmann::json snapshot();
+  // One value by scenario key: a scene object ("object.NAME.PROPERTY") or a snapshot key.
+  nlohmann::json value(const std::string& key);
+  // The snapshot's `sounds` lists the clips started after this frame.
+  void soundsAfter(std::uint64_t frame) { soundsAfter_ = frame; }
 
   // Runs frames of the fixed frame time, each after beforeFrame and inside the bench.
   void run(std::int64_t frames);
@@ -67,6 +71,7 @@ class Session {
   std::filesystem::path tempFolder_;
   std::unique_ptr<engine::HeadlessHost> host_;
   bool begun_ = false;
+  std::uint64_t soundsAfter_ = 0;
 };
 
 }  // namespace sim

@@ -3,6 +3,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/anim/animator.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/core/class_state.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
@@ -11,7 +13,10 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
+#include "platform/graphics/mesh_renderer.hpp"
 #include "platform/ui/graphic.hpp"
+#include "runner/playermuving.hpp"
+#include "sim/fields.hpp"
 
 namespace sim {
 namespace {
@@ -55,9 +60,88 @@ nlohmann::json events(const engine::Services& services) {
   return out;
 }
 
+// The node at a dotted path below node, or null.
+const nlohmann::json* walk(const nlohmann::json& node, std::string_view path) {
+  const nlohmann::json* at = &node;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = path.find('.', start);
+    const std::string part(path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+    if (!at->is_object() || !at->contains(part)) return nullptr;
+    at = &(*at)[part];
+    if (dot == std::string_view::npos) return at;
+    start = dot + 1;
+  }
+}
+
+nlohmann::json animator(const engine::Animator& a) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [name, v] : a.bools()) out[name] = v;
+  for (const auto& [name, v] : a.integers()) out[name] = v;
+  for (const auto& [name, v] : a.floats()) out[name] = v;
+  return out;
+}
+
+nlohmann::json sounds(const engine::AudioSystem& audio, std::uint64_t after) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& play : audio.played())
+    if (play.frame > after) out.push_back(play.clip);
+  return out;
+}
+
+// NAME and PROPERTY of "NAME.PROPERTY", with the known properties tried at the end so
+// that names may hold dots.
+bool splitObjectKey(std::string_view key, std::string_view& name, std::string_view& property) {
+  for (std::string_view p : {".position.x", ".position.y", ".position.z", ".active", ".visible", ".tag"}) {
+    if (key.size() > p.size() && key.substr(key.size() - p.size()) == p) {
+      name = key.substr(0, key.size() - p.size());
+      property = p.substr(1);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Active objects win over inactive ones of the same name: a hidden pool copy must not
+// shadow the one on the track.
+const engine::GameObject* objectAt(const engine::World& world, std::string_view path) {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  const engine::GameObject* inactive = nullptr;
+  for (const auto& o : world.objects()) {
+    if (o->isDestroyed() || o->name() != head) continue;
+    const engine::GameObject* found = slash == std::string_view::npos ? o.get() : o->findChild(path.substr(slash + 1));
+    if (!found) continue;
+    if (found->activeInHierarchy()) return found;
+    if (!inactive) inactive = found;
+  }
+  return inactive;
+}
+
+bool visible(const engine::GameObject& o) {
+  if (!o.activeInHierarchy()) return false;
+  if (const auto* mesh = o.getComponent<engine::MeshRenderer>()) return mesh->enabled();
+  if (const auto* graphic = o.getComponent<engine::Graphic>()) return graphic->enabled();
+  return true;
+}
+
 }  // namespace
 
-nlohmann::json takeSnapshot(engine::Engine& engine, const engine::GameObject* runner) {
+nlohmann::json lookUpObject(const engine::World& world, std::string_view key) {
+  std::string_view name, property;
+  if (!splitObjectKey(key, name, property)) return nullptr;
+  const engine::GameObject* o = objectAt(world, name);
+  if (!o) return nullptr;
+  const engine::Vec3 p = o->transform().position();
+  if (property == "position.x") return p.x;
+  if (property == "position.y") return p.y;
+  if (property == "position.z") return p.z;
+  if (property == "active") return o->activeInHierarchy();
+  if (property == "visible") return visible(*o);
+  return o->tag();
+}
+
+nlohmann::json takeSnapshot(engine::Engine& engine, const engine::GameObject* runner, std::uint64_t soundsAfter) {
   const engine::World& world = engine.world();
   nlohmann::json s;
   s["frame"] = world.time().frameCount;
@@ -65,13 +149,16 @@ nlohmann::json takeSnapshot(engine::Engine& engine, const engine::GameObject* ru
   nlohmann::json classes = nlohmann::json::object();
   for (const auto& field : engine::classFields()) classes[field.name] = field.value();
   s["classes"] = std::move(classes);
+  s["fields"] = instanceFields();
   if (runner) {
     nlohmann::json r{{"position", vec(runner->transform().position())}};
     if (const auto* body = runner->getComponent<engine::Rigidbody>()) r["velocity"] = vec(body->velocity());
+    if (const Playermuving* p = Playermuving::player; p && p->animationPlayer) r["anim"] = animator(*p->animationPlayer);
     s["runner"] = std::move(r);
   }
   s["ui"] = uiObjects(world);
   s["settings"] = settings(engine.settings());
+  s["sounds"] = sounds(engine.audio(), soundsAfter);
   s["log"] = lastLines(engine::log().lines());
   s["debuglog"] = lastLines(engine::log().debugLines());
   s["events"] = events(engine.services());
@@ -82,6 +169,12 @@ nlohmann::json takeSnapshot(engine::Engine& engine, const engine::GameObject* ru
 nlohmann::json lookUp(const nlohmann::json& snapshot, std::string_view key) {
   const std::string k(key);
   if (const auto& classes = snapshot.at("classes"); classes.contains(k)) return classes.at(k);
+  // Instance fields: "Class.field[.x]" under fields.Class.
+  if (const std::size_t dot = k.find('.'); dot != std::string::npos && snapshot.contains("fields")) {
+    const auto& fields = snapshot["fields"];
+    if (const std::string cls = k.substr(0, dot); fields.contains(cls))
+      if (const nlohmann::json* found = walk(fields[cls], k.substr(dot + 1))) return *found;
+  }
   // Settings and UI names may hold dots: try the longest known head first.
   for (const char* section : {"settings", "ui"}) {
     const std::string head = std::string(section) + ".";
@@ -89,17 +182,8 @@ nlohmann::json lookUp(const nlohmann::json& snapshot, std::string_view key) {
     const std::string rest = k.substr(head.size());
     if (snapshot[section].contains(rest)) return snapshot[section][rest];
   }
-  const nlohmann::json* node = &snapshot;
-  std::size_t start = 0;
-  while (start <= k.size()) {
-    const std::size_t dot = k.find('.', start);
-    const std::string part = k.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (!node->is_object() || !node->contains(part)) return nullptr;
-    node = &(*node)[part];
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  return *node;
+  const nlohmann::json* found = walk(snapshot, k);
+  return found ? *found : nullptr;
 }
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/fields.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
@@ -230,6 +231,32 @@ engine::Routine Makesupway::reopenAlowback() {
   Playermuving::isplay = true;
 }
 
+namespace {
+
+// The obstacle kinds the pool is built from: the template field and the root's height.
+struct ObstacleKind {
+  std::string_view name;
+  GameObject* Makesupway::*original;
+  float y;  // bridges over a side lane stand at 6.0; an oncoming train keeps the last height
+};
+
+constexpr ObstacleKind kKinds[] = {
+    {"makeemtyshipdie", &Makesupway::makeemtyshipdie, 1.6f},
+    {"makeemtyship", &Makesupway::makeemtyship, 0.6f},
+    {"makeembars_smore", &Makesupway::makeembars_smore, 0.5f},
+    {"makeembars_big", &Makesupway::makeembars_big, 1.4f},
+    {"makeembars_biger", &Makesupway::makeembars_biger, 2.0f},
+    {"powerpoles", &Makesupway::powerpoles, 2.0f},
+    {"makeembridgeleft", &Makesupway::makeembridgeleft, 2.4f},
+    {"makeembridgerigh", &Makesupway::makeembridgerigh, 2.4f},
+    {"makeembridge", &Makesupway::makeembridge, 2.4f},
+    {"makeemtyshipdiemuving", &Makesupway::makeemtyshipdiemuving, 1.6f},
+};
+
+bool isBridge(std::string_view kind) { return kind.starts_with("makeembridge"); }
+
+}  // namespace
+
 void Makesupway::createemty(std::string_view name, stylecreate style, std::string_view namemap) {
   ObjectList* list = poolList(namemap);
   if (name == "makeemtyshipdie") {
@@ -239,43 +266,34 @@ void Makesupway::createemty(std::string_view name, stylecreate style, std::strin
     if (k == 1) makeemtyshipdie = makeemtyshipdie2;
     if (cchangeship >= 3) cchangeship = 0;
   }
-  GameObject* original = nullptr;
-  const char* field = "";
+  const ObstacleKind* kind = nullptr;
+  for (const ObstacleKind& k : kKinds)
+    if (k.name == name) kind = &k;
+  if (!kind) return;
   float x = laneX(style);
-  float y = locationemty.y;
-  const bool high = style != stylecreate::betten;
-  if (name == "makeemtyshipdie") {
-    original = makeemtyshipdie, field = "makeemtyshipdie", y = 1.6f;
-  } else if (name == "makeemtyship") {
-    original = makeemtyship, field = "makeemtyship", y = 0.6f;
-  } else if (name == "makeembars_smore") {
-    original = makeembars_smore, field = "makeembars_smore", y = 0.5f;
-  } else if (name == "makeembars_big") {
-    original = makeembars_big, field = "makeembars_big", y = 1.4f;
-  } else if (name == "makeembars_biger") {
-    original = makeembars_biger, field = "makeembars_biger", y = 2.0f;
-  } else if (name == "powerpoles") {
-    original = powerpoles, field = "powerpoles", y = 2.0f;
-    x = style == stylecreate::left ? -1.25f : 1.25f;
-  } else if (name == "makeembridgeleft") {
-    original = makeembridgeleft, field = "makeembridgeleft", y = high ? 6.0f : 2.4f, x = 0;
-  } else if (name == "makeembridgerigh") {
-    original = makeembridgerigh, field = "makeembridgerigh", y = high ? 6.0f : 2.4f, x = 0;
-  } else if (name == "makeembridge") {
-    original = makeembridge, field = "makeembridge", y = high ? 6.0f : 2.4f, x = 0;
-  } else if (name == "makeemtyshipdiemuving") {
-    original = makeemtyshipdiemuving, field = "makeemtyshipdiemuving";
-  } else {
-    return;
+  float y = kind->y;
+  if (name == "powerpoles") x = style == stylecreate::left ? -1.25f : 1.25f;
+  if (isBridge(name)) {
+    x = 0;
+    if (style != stylecreate::betten) y = 6.0f;
   }
+  if (name == "makeemtyshipdiemuving") y = locationemty.y;
   locationemty.x = x;
   locationemty.y = y;
+  GameObject* original = this->*(kind->original);
   if (!original) {
-    missing(field);
+    missing(kind->name.data());
     return;
   }
   GameObject& made = world().instantiate(*original, locationemty, transform().rotation());
   if (list) list->push_back(&made);
+}
+
+std::optional<float> Makesupway::placedHeight(const GameObject& original) const {
+  if (&original == makeemtyshipdie1 || &original == makeemtyshipdie2) return 1.6f;
+  for (const ObstacleKind& k : kKinds)
+    if (this->*(k.original) == &original) return k.y;
+  return std::nullopt;
 }
 
 Makesupway::ObjectList* Makesupway::poolList(std::string_view namemap) {
@@ -334,4 +352,25 @@ void Makesupway::bringRunnerBack(float behindFront) {
   startRoutine(CreateCoinWenDie(at.z + 16.0f));
   p->startRoutine(p->backtotruposison());
   p->transform().setPosition({0, at.y, checkshowx - behindFront});
+}
+
+void Makesupway::visitFields(engine::FieldVisitor& v) {
+  v.field("cchangeship", cchangeship);
+  v.field("locationemty", locationemty);
+  v.field("location", location);
+  v.field("addlocation", addlocation);
+  v.field("valueofmap", valueofmap);
+  v.field("checkshow", checkshow);
+  v.field("call", call);
+  v.field("lasrandum", lasrandum);
+  v.field("DistanceTranslate", DistanceTranslate);
+  v.field("distinctplayer", distinctplayer);
+  v.field("distinct", distinct);
+  v.field("dx", dx);
+  v.field("delayy", delayy);
+  v.field("timedelay", timedelay);
+  v.field("muving", muving);
+  v.field("alowback", alowback);
+  v.field("callback", callback);
+  v.field("AlowlcreatecoinforFly", AlowlcreatecoinforFly);
 }

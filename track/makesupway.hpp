@@ -5,6 +5,7 @@
 // Lanes are at x = -2.5, 0, +2.5; a pattern step is 8 units of z.
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,8 @@ class GameObject;
 
 class Makesupway : public engine::Behaviour {
  public:
+  // The instance fields below, by name, for tools.
+  void visitFields(engine::FieldVisitor& v) override;
   using ObjectList = std::vector<engine::GameObject*>;
 
   enum class stylecreate { left = 0, betten = 1, righ = 2 };
@@ -102,6 +105,9 @@ class Makesupway : public engine::Behaviour {
   // Makes one obstacle of kind `name` in lane `style` at locationemty.z, appended to
   // the pool list `namemap` ("mapemty1" ... "mapemty20"; any other name: no list).
   void createemty(std::string_view name, stylecreate style, std::string_view namemap);
+  // The height at which the pool places copies of original (one of the obstacle
+  // templates above), for a copy on the middle lane; nothing for other objects.
+  std::optional<float> placedHeight(const engine::GameObject& original) const;
   // Builds pool pattern n (1..17) from base z t, one step per frame, then the next.
   engine::Routine emtypattern(int n, float t);
   // Hides every pooled obstacle.

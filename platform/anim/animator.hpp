@@ -33,6 +33,11 @@ class Animator : public Behaviour {
   float getFloat(std::string_view name) const;
   void setFloat(std::string_view name, float value);
 
+  // Every parameter set so far, by name (for tools that show the animator's state).
+  const std::map<std::string, bool, std::less<>>& bools() const { return bools_; }
+  const std::map<std::string, int, std::less<>>& integers() const { return integers_; }
+  const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
+
   void setTrigger(std::string_view name);
   void resetTrigger(std::string_view name);
   bool isTriggerSet(std::string_view name) const;

@@ -14,6 +14,7 @@
 namespace engine {
 
 struct Time;
+class FieldVisitor;
 class Random;
 
 class Behaviour : public Component {
@@ -30,6 +31,8 @@ class Behaviour : public Component {
   // The application lost (true) or regained (false) the foreground; delivered to every
   // active and enabled behaviour at once, outside the frame (World::applicationPaused).
   virtual void onApplicationPause(bool /*paused*/) {}
+  // Shows the named instance fields to tools (fields.hpp); most behaviours have none.
+  virtual void visitFields(FieldVisitor& /*visitor*/) {}
 
   // Runs routine to its first wait now; it lives until it returns or this object
   // is deactivated or destroyed.

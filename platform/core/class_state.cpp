@@ -18,10 +18,15 @@ void resetClassState() {
   for (auto& f : registry()) f.reset();
 }
 
-nlohmann::json classFieldValue(std::string_view name) {
-  for (auto& f : registry())
-    if (f.name == name) return f.value();
+const ClassField* findClassField(std::string_view name) {
+  for (const auto& f : registry())
+    if (f.name == name) return &f;
   return nullptr;
+}
+
+nlohmann::json classFieldValue(std::string_view name) {
+  const ClassField* f = findClassField(name);
+  return f ? f->value() : nullptr;
 }
 
 }  // namespace engine

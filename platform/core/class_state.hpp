@@ -23,6 +23,9 @@ struct ClassField {
   std::string name;                        // "Class.field"
   std::function<void()> reset;             // back to the class-load value
   std::function<nlohmann::json()> value;   // for snapshots
+  // Writes a value of the field's own kind (bool, number, text); false for any other
+  // kind of value, and for fields that hold objects or modes.
+  std::function<bool(const nlohmann::json&)> assign;
 };
 
 // Registers a field; called by ClassWide's constructor at static initialisation.
@@ -32,6 +35,32 @@ const std::vector<ClassField>& classFields();
 void resetClassState();
 // The field's current value, or null when no field has that name.
 nlohmann::json classFieldValue(std::string_view name);
+// The registered field of that name, or null.
+const ClassField* findClassField(std::string_view name);
+
+// Writes a JSON value into v when it is of v's kind; whole numbers only into integers.
+template <class T>
+bool assignValue(T& v, const nlohmann::json& from) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!from.is_boolean()) return false;
+    v = from.get<bool>();
+    return true;
+  } else if constexpr (std::is_integral_v<T>) {
+    if (!from.is_number_integer()) return false;
+    v = from.get<T>();
+    return true;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!from.is_number()) return false;
+    v = from.get<T>();
+    return true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!from.is_string()) return false;
+    v = from.get<std::string>();
+    return true;
+  } else {
+    return false;
+  }
+}
 
 template <class T>
 nlohmann::json describeValue(const T& v) {
@@ -50,7 +79,8 @@ template <class T>
 class ClassWide {
  public:
   ClassWide(const char* name, T initial) : value_(initial) {
-    registerClassField({name, [this, initial] { value_ = initial; }, [this] { return describeValue(value_); }});
+    registerClassField({name, [this, initial] { value_ = initial; }, [this] { return describeValue(value_); },
+                        [this](const nlohmann::json& v) { return assignValue(value_, v); }});
   }
   ClassWide(const ClassWide&) = delete;
   ClassWide& operator=(const ClassWide&) = delete;

@@ -143,6 +143,12 @@ std::vector<GameObject*> World::rootsOfScene(int scene) const {
   return roots;
 }
 
+GameObject* World::findTemplate(std::string_view name) const {
+  for (const auto& t : templates_)
+    if (!t->transform().parent() && t->name() == name) return t.get();
+  return nullptr;
+}
+
 GameObject* World::find(std::string_view name) const {
   const auto slash = name.find('/');
   for (const auto& o : objects_) {

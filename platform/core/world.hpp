@@ -81,6 +81,8 @@ class World {
   GameObject* find(std::string_view name) const;
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // The template root of that name, or null.
+  GameObject* findTemplate(std::string_view name) const;
   // Every live object (active or not), in no promised order.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 

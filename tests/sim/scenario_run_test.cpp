@@ -84,13 +84,40 @@ TEST(ScenarioRunTest, ButtonThatIsNotThereFailsItsLine) {
   EXPECT_EQ(result.failure, "line 2: no active, interactable button named nosuchbutton");
 }
 
+TEST(ScenarioRunTest, StagingStepsThatCannotActFailTheirLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"frames 1\nplace nosuchtemplate 0 20\n", "line 2: no template named nosuchtemplate in the scene"},
+      {"frames 1\nfield Playermuving.isplay 3\n", "line 2: Playermuving.isplay cannot take 3"},
+      {"frames 1\nfield Playermuving.stylemuving 0.5\n", "line 2: Playermuving.stylemuving needs a whole number, not 0.5"},
+      {"frames 1\nfield Playermuving.gocquay 1\n", "line 2: Playermuving.gocquay is a vector, which a scenario cannot write"},
+  };
+  for (const auto& [text, failure] : cases) {
+    const ScenarioResult result = play(text);
+    EXPECT_FALSE(result.passed) << text;
+    EXPECT_EQ(result.failure, failure);
+  }
+}
+
+TEST(ScenarioRunTest, ObjectKeysReadAnyObjectAndPreferTheActiveOne) {
+  const ScenarioResult result = play(
+      "set hd int 1\n"
+      "frames 2\n"
+      "expect object.player.position.y == 0.8 ~ 0.05\n"
+      "expect object.player.tag == Player\n"
+      "expect object.maphd.active == false\n"
+      "expect object.nosuchobject.active == null\n"
+      "expect object.mainmap/ground.visible == true\n");
+  EXPECT_TRUE(result.passed) << result.failure;
+}
+
 TEST(SnapshotTest, HoldsEverySection) {
   engine::log().setEcho(false);
   Session session({});
   session.begin();
   session.run(3);
   const nlohmann::json s = session.snapshot();
-  for (const char* key : {"frame", "time", "classes", "runner", "ui", "settings", "log", "debuglog", "events", "scenes"})
+  for (const char* key :
+       {"frame", "time", "classes", "fields", "runner", "ui", "settings", "sounds", "log", "debuglog", "events", "scenes"})
     EXPECT_TRUE(s.contains(key)) << key;
   EXPECT_EQ(s["frame"], 3);
   EXPECT_EQ(s["scenes"], nlohmann::json::array({"mainlv"}));
@@ -98,6 +125,9 @@ TEST(SnapshotTest, HoldsEverySection) {
   EXPECT_EQ(lookUp(s, "ui.startbutton.visible"), true);
   EXPECT_TRUE(lookUp(s, "runner.velocity.y").is_number());
   EXPECT_TRUE(lookUp(s, "no.such.key").is_null());
+  EXPECT_EQ(lookUp(s, "Playermuving.alowjupm"), true) << "an instance field";
+  EXPECT_TRUE(lookUp(s, "Playermuving.posisonanimation.y").is_number());
+  EXPECT_EQ(lookUp(s, "runner.anim.play"), nullptr) << "no run yet: the parameter was never set";
 }
 
 TEST(SessionTest, SameSeedPlaysTheSameRun) {

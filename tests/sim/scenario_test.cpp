@@ -37,11 +37,39 @@ snapshot
   EXPECT_EQ(s->steps[13].tolerance, 0);
 }
 
+TEST(ScenarioParseTest, ReadsTheStagingSteps) {
+  const char* text = R"(place thanhchanthap -2.5 30
+place toa 0 40 1.2
+clear track
+give magnet
+field Playermuving.isplay true
+field Playermuving.delayleftright false
+put runner 0 0.8 50
+put runner 0 0.8 50 1 2 3
+seed 42
+expect sounds has coin
+)";
+  std::string error;
+  const auto s = parseScenario(text, error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->steps.size(), 10u);
+  EXPECT_EQ(s->steps[0].kind, Step::Kind::Place);
+  EXPECT_EQ(s->steps[0].args, (std::vector<double>{-2.5, 30}));
+  EXPECT_EQ(s->steps[1].args.size(), 3u) << "a given height";
+  EXPECT_EQ(s->steps[2].kind, Step::Kind::ClearTrack);
+  EXPECT_EQ(s->steps[3].key, "magnet");
+  EXPECT_EQ(s->steps[4].kind, Step::Kind::Field) << "a class-wide field";
+  EXPECT_EQ(s->steps[5].kind, Step::Kind::Field) << "an instance field, known before any scene runs";
+  EXPECT_EQ(s->steps[7].args.size(), 6u);
+  EXPECT_EQ(s->steps[8].number, 42);
+  EXPECT_EQ(s->steps[9].type, "has");
+}
+
 TEST(ScenarioParseTest, BadLinesNameTheirLineAndFault) {
   const std::pair<const char*, const char*> cases[] = {
       {"frames ten", "line 1: frames needs one number of 0 or more"},
       {"\n\nswipe sideways", "line 3: swipe needs left, right, up or down"},
-      {"expect a =~ 3", "line 1: expect operator must be one of == != < <= > >=, not =~"},
+      {"expect a =~ 3", "line 1: expect operator must be one of == != < <= > >= has lacks, not =~"},
       {"expect a == 3 ~ x", "line 1: expect tolerance is written ~ NUMBER"},
       {"set coin int many", "line 1: set int needs a 32-bit whole number, not many"},
       {"set coin int 2.5", "line 1: set int needs a 32-bit whole number, not 2.5"},
@@ -50,6 +78,17 @@ TEST(ScenarioParseTest, BadLinesNameTheirLineAndFault) {
       {"fly away", "line 1: unknown step fly"},
       {"frames 2.5", "line 1: frames needs a whole number"},
       {"seconds 1e30", "line 1: seconds is more than a billion"},
+      {"place toa 0", "line 1: place needs TEMPLATE X AHEAD [Y]"},
+      {"place toa left 20", "line 1: place needs TEMPLATE X AHEAD [Y]"},
+      {"clear all", "line 1: clear is written clear track"},
+      {"give wings", "line 1: give needs one of magnet, sneakers, x2, flight, jetpack, hoverboard, box, key"},
+      {"field Playermuving.nosuchfield 1", "line 1: no class-wide or instance field named Playermuving.nosuchfield"},
+      {"field Nobody.isplay 1", "line 1: no class-wide or instance field named Nobody.isplay"},
+      {"field speedmuving 1", "line 1: field needs Class.field VALUE"},
+      {"put runner 1 2", "line 1: put needs runner X Y Z [VX VY VZ]"},
+      {"put chaser 1 2 3", "line 1: put needs runner X Y Z [VX VY VZ]"},
+      {"seed -1", "line 1: seed needs a whole number from 0 to 4294967295"},
+      {"seed 1.5", "line 1: seed needs a whole number from 0 to 4294967295"},
   };
   for (const auto& [text, expected] : cases) {
     std::string error;
