@@ -192,6 +192,8 @@ class Playermuving : public engine::Behaviour {
   // Forward motion is by transform, which frictionless contacts cannot carry up a
   // ramp's slope: on one, the body rises as fast as the run climbs it.
   void climbSlope(const engine::Collision& contact);
+  // A side face of the railway's edge met during an outward lane change: back to the lane.
+  void bounceOffEdge(const engine::Collision& contact);
   void onCollisionExit(const engine::Collision& other) override;
   // Pick-ups the runner's body enters, by the item's tag.
   void onTriggerEnter(engine::Collider& other) override;

@@ -2,6 +2,7 @@
 // continue and of the end of a run.
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
@@ -65,7 +66,10 @@ void Playermuving::onCollisionEnter(const engine::Collision& contact) {
   const float y = transform().position().y;
   if (y < 5) delayleftright = false;
   setAnimBool("down", true);
-  if (other->compareTag("wall")) setAnimBool("jump", false);
+  if (other->compareTag("wall")) {
+    setAnimBool("jump", false);
+    bounceOffEdge(contact);
+  }
   if (y >= kCrashHeight) return;
 
   // Read once: the steps below clear the flag, and a hit the board absorbed must
@@ -113,6 +117,17 @@ void Playermuving::onCollisionEnter(const engine::Collision& contact) {
     playPolice();
     if (!boardProtected) callChaser();
   }
+}
+
+void Playermuving::bounceOffEdge(const engine::Collision& contact) {
+  // A side face pushes the runner back the way its last lane change came, as a stumble
+  // does, without the crash or the chaser: an outward swipe costs nothing but the bump.
+  if (!rb || std::abs(contact.normal.x) < 0.7f || lastvectoryx * contact.normal.x >= 0) return;
+  startRoutine(touchshipanimation());
+  rb->setVelocity({-lastvectoryx, 0.0f, 0.0f});
+  if (lastvectoryx > 0) startRoutine(backtoright());
+  else startRoutine(backtoleft());
+  touchtheship = true;
 }
 
 void Playermuving::climbSlope(const engine::Collision& contact) {

@@ -31,6 +31,7 @@ using engine::Vec3;
 constexpr float G = kGroundTop;
 constexpr float kLanes[3] = {-2.5f, 0.0f, 2.5f};
 constexpr float kPi = 3.14159265f;
+constexpr float kEdgeFace = 3.94f;  // |x| of the railway's side faces
 
 // One warm palette for the whole track: sunlit sandstone, terracotta, teal accents.
 namespace palette {
@@ -250,6 +251,16 @@ void trackBed(Maker& m, GameObject& piece, float length, std::uint32_t wall) {
   for (float side : {-6.9f, 6.9f})
     m.part("wall", piece, MeshKind::Box, patterned(wall, palette::wallDark, TextureKind::Stripes, {length / 4, 1}),
            {side, G + 1.2f, length / 2}, {0.6f, 2.4f, length});
+  // The railway's edge: a kerb the player sees, and a side face as high as a runner beside
+  // the lanes can be. The runner is held at |x| <= 3.5, so its capsule (radius 0.46) just
+  // meets the face when a swipe takes it outward, and the bump sends it back.
+  for (float side : {-1.0f, 1.0f}) {
+    m.part("kerb", piece, MeshKind::Box, plain(palette::warnYellow), {side * 4.2f, G + 0.1f, length / 2},
+           {0.5f, 0.2f, length});
+    GameObject& edge = m.node(side < 0 ? "edgeleft" : "edgeright", &piece, {side * (kEdgeFace + 0.5f), 5, length / 2});
+    edge.addComponent<engine::BoxCollider>(Vec3{1, 10.5f, length});
+    edge.setTag("wall");
+  }
 }
 
 // A building beside the track with a grid of windows on its track-facing side.
