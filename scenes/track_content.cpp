@@ -77,9 +77,11 @@ GameObject& oncomingTrain(Maker& m) {
 
 // A ramp wagon (origin 0.6 above the ground): a slab from the ground at its front up
 // to roof height at its back, with guard rails, so the runner can climb onto trains.
+// The slab is thick: a runner coming down off another wagon's top falls 0.4 a physics
+// step, and must land on it rather than pass through.
 GameObject& rampWagon(Maker& m) {
   GameObject& root = m.node("toa");
-  const float rootY = 0.6f, top = 3.45f, half = 3.8f, thick = 0.3f;
+  const float rootY = 0.6f, top = 3.45f, half = 3.8f, thick = 1.2f;
   const float angle = std::atan2(top - G, 2 * half);
   const float length = std::hypot(top - G, 2 * half);
   const Vec3 normal{0, std::cos(angle), -std::sin(angle)};
@@ -90,8 +92,7 @@ GameObject& rampWagon(Maker& m) {
   for (float side : {-1.2f, 1.2f})
     m.solid(side < 0 ? "guardleft" : "guardright", root, MeshKind::Box, plain(palette::warnYellow),
             surfaceMid + normal * 0.4f + Vec3{side, 0, 0}, {0.12f, 0.8f, length}, "shipnotdie", tilt);
-  m.solid("support", root, MeshKind::Box, plain(0x4f6d7a), {0, G + 0.65f - rootY, 1.9f}, {2.2f, 1.3f, 3.4f},
-          "shipnotdie");
+  m.part("support", root, MeshKind::Box, plain(0x4f6d7a), {0, G + 0.65f - rootY, 1.9f}, {2.2f, 1.3f, 3.4f});
   return root;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/soundmanager.hpp"
 #include "shell/ui_show.hpp"
 #include "track/emty.hpp"
+#include "track/makesupway.hpp"
 #include "track/managernewsceen.hpp"
 #include "track/mapitro.hpp"
 
@@ -52,6 +53,14 @@ void UImanager::start() {
                                 notinapkey, panelsliderhut, panelsliderx2, panelslidergiay, panelsliderbay,
                                 panelslidervan})
     show(o, false);
+  show(startbutton, false);
+}
+
+void UImanager::offerStart() {
+  // The start patterns are placed ahead of a runner standing at the start; a run begun
+  // before then would meet them appearing on top of it.
+  if (!Makesupway::makemap || !Makesupway::makemap->startTrackPlaced()) return;
+  startOffered_ = true;
   show(startbutton, true);
 }
 
@@ -64,6 +73,7 @@ void UImanager::resetRunCounters() {
 void UImanager::play() {
   if (Playermuving::isplay || starting_) return;
   starting_ = true;
+  show(startbutton, false);
   alowcall = true;
   resetRunCounters();
   show(panelcoin, true);
@@ -89,7 +99,6 @@ engine::Routine UImanager::startRun() {
   if (runner) runner->muvingtomodelonthestart();
   // The rig's start animation would call this; the run starts without waiting for it.
   if (Perencamera::managerscen) Perencamera::managerscen->playallgame();
-  show(startbutton, false);
   if (emty* chaser = emty::emtyplayer) {
     chaser->actac();
     chaser->startRoutine(chaser->animationrunplay());
@@ -98,6 +107,7 @@ engine::Routine UImanager::startRun() {
 }
 
 void UImanager::update() {
+  if (!startOffered_) offerStart();
   if (!Playermuving::player || !Playermuving::isplay) return;
   updateHud();
   rampDifficulty();

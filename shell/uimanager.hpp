@@ -168,7 +168,10 @@ class UImanager : public engine::Behaviour {
   engine::Routine reallowCloseBox();
   void resetRunCounters();
 
+  // Shows the play button once the start-up track is in place.
+  void offerStart();
   bool starting_ = false;
+  bool startOffered_ = false;
   bool prizeDrawn_ = false;  // this box has given its prize
   int coinsBanked_ = 0;  // of UImanager::coin, already added to the stored balance
   std::array<int, 5> timerGeneration_{};  // a restart supersedes the running copy

@@ -123,6 +123,7 @@ engine::Routine Makesupway::CheckshowGameOject() {
     placeStartPattern(r);
     distinctplayer += 80.0f;
   }
+  startTrackPlaced_ = true;
 }
 
 void Makesupway::placeStartPattern(int r) {

@@ -94,6 +94,8 @@ class Makesupway : public engine::Behaviour {
 
   // Builds the start-up track and the obstacle pool, then places the first patterns.
   engine::Routine CheckshowGameOject();
+  // The start-up track and its first patterns are in place: a run may start.
+  bool startTrackPlaced() const { return startTrackPlaced_; }
   // One stride of the scenery ring, then a new pattern.
   engine::Routine randumallmap();
   // May start a new pattern ahead of the runner (at most one per 0.5 s).
@@ -144,4 +146,5 @@ class Makesupway : public engine::Behaviour {
 
   ObjectList privateList_;  // obstacles whose list name matched no pool list
   bool poolBuilt_ = false;
+  bool startTrackPlaced_ = false;
 };

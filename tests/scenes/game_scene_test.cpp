@@ -50,8 +50,12 @@ TEST_F(GameSceneTest, StartButtonStartsARun) {
   engine.settings().setInt("hd", 1);
   engine.scenes().loadNow(4);
   frames(60);
+  EXPECT_EQ(engine.world().find("startbutton"), nullptr) << "no run before the start-up track is in place";
+  int waited = 0;
+  for (; waited < 600 && !engine.world().find("startbutton"); ++waited) frames(1);
   engine::GameObject* start = engine.world().find("startbutton");
   ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(Makesupway::makemap->startTrackPlaced());
   ASSERT_TRUE(engine::click(*start->getComponent<engine::Button>()));
   frames(90);  // 1.3 s of intro, then the run
   EXPECT_TRUE(Playermuving::isplay);
