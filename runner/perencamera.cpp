@@ -1,7 +1,7 @@
 #include "runner/perencamera.hpp"
 
-#include "platform/core/fields.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"

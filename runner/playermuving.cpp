@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/fields.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
@@ -79,6 +79,13 @@ void Playermuving::menuFrame() {
   }
   const engine::Vec3 p = t.position();
   t.setPosition({std::clamp(p.x, -3.0f, 5.0f), std::clamp(p.y, -2.0f, 4.0f), p.z});
+  // Between runs nothing moves the body along the track: a crash's push-back would
+  // otherwise carry it backwards, and the next run would start with a negative score.
+  // (Sideways pushes stay: a stumble on the board bounces the runner while it is held.)
+  if (rb) {
+    const engine::Vec3 v = rb->velocity();
+    if (v.z != 0) rb->setVelocity({v.x, v.y, 0.0f});
+  }
 }
 
 void Playermuving::runFrame() {
