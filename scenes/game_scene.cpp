@@ -69,6 +69,8 @@ void buildSounds(engine::World& world) {
 // presses it on the desktop).
 void buildStartUi(engine::World& world) {
   engine::Canvas& canvas = engine::ui::makeCanvas(world, "Canvas");
+  // The screens' cards (600 x 680) fit a window of any shape, a short wide one too.
+  canvas.minimumSize = {640, 720};
   auto& controller = canvas.gameObject().addComponent<UImanager>();
   engine::ui::ButtonStyle style;
   style.background = Color::hex(0xe8843c);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
@@ -11,6 +12,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
+#include "scenes/characters.hpp"
 #include "shell/autoscale.hpp"
 #include "shell/inthepanelpause.hpp"
 #include "shell/showcharacterinmenulost.hpp"
@@ -263,15 +265,22 @@ void buildResults(GameObject& root, UImanager& ui) {
                               .gameObject();
 }
 
-// One character as flat shapes: legs, body, head, and what tells them apart.
-void figure(GameObject& stage, const char* name, Color body, Color legs, Color accent, bool ears) {
-  GameObject& f = engine::ui::makeGroup(stage, name, Layout::fill()).gameObject();
-  quiet(engine::ui::makePanel(f, "legs", Layout::at(Anchor::Bottom, {0, 10}, {64, 60}), legs));
-  card(f, "body", Layout::at(Anchor::Bottom, {0, 66}, {96, 92}), body, 16);
-  if (ears)
-    for (float x : {-34.0f, 34.0f}) disc(f, "ear", Layout::at(Anchor::Bottom, {x, 200}, {32, 32}), body);
-  disc(f, "head", Layout::at(Anchor::Bottom, {0, 150}, {76, 76}), ears ? body : Color::hex(0xf1c27d));
-  quiet(engine::ui::makePanel(f, "mark", Layout::at(Anchor::Bottom, {0, 214}, {ears ? 30.0f : 84.0f, 16}), accent));
+// One character as flat shapes, in the colours of its figure in the scene: legs, body,
+// head, and what tells them apart (the boy's cap, the girl's hair, bow and skirt, the
+// bear's ears).
+void figure(GameObject& stage, const CharacterLook& look) {
+  const bool bear = look.name == std::string_view("nvgau");
+  const bool girl = look.name == std::string_view("nvgirl");
+  GameObject& f = engine::ui::makeGroup(stage, look.name, Layout::fill()).gameObject();
+  quiet(engine::ui::makePanel(f, "legs", Layout::at(Anchor::Bottom, {0, 10}, {64, 60}), look.bottom));
+  card(f, "body", Layout::at(Anchor::Bottom, {0, 66}, {96, 92}), look.top, 16);
+  if (girl) quiet(engine::ui::makePanel(f, "skirt", Layout::at(Anchor::Bottom, {0, 62}, {104, 24}), look.accent));
+  if (bear)
+    for (float x : {-34.0f, 34.0f}) disc(f, "ear", Layout::at(Anchor::Bottom, {x, 200}, {32, 32}), look.top);
+  if (girl) disc(f, "hair", Layout::at(Anchor::Bottom, {0, 158}, {84, 84}), kCharacterHair);
+  disc(f, "head", Layout::at(Anchor::Bottom, {0, 150}, {76, 76}), look.skin);
+  const Color mark = girl ? look.shoes : look.accent;  // the bow, or the cap and the snout
+  quiet(engine::ui::makePanel(f, "mark", Layout::at(Anchor::Bottom, {0, 214}, {bear ? 30.0f : 84.0f, 16}), mark));
 }
 
 void buildNewHighScore(GameObject& root, UImanager& ui) {
@@ -288,9 +297,7 @@ void buildNewHighScore(GameObject& root, UImanager& ui) {
                           .gameObject();
   disc(stage, "podium", Layout::at(Anchor::Bottom, {0, 0}, {220, 44}), kCardSolid);
   GameObject& list = engine::ui::makeGroup(stage, "Lischaracter", Layout::fill()).gameObject();
-  figure(list, "nvchinh", Color::hex(0xa4161a), Color::hex(0x22252b), Color::hex(0x2e86ab), false);
-  figure(list, "nvgirl", Color::hex(0x8e44ad), Color::hex(0x22252b), Color::hex(0xff4d6d), false);
-  figure(list, "nvgau", Color::hex(0x8b5a2b), Color::hex(0x6b4420), Color::hex(0xd2a679), true);
+  for (const CharacterLook& look : kCharacters) figure(list, look);
   list.addComponent<ShowCharacterinmenulost>();
   ui.opennewHideSocore = &stage;
 }

@@ -24,6 +24,7 @@
 #include "runner/playermuving.hpp"
 #include "runner/slideraxspeed.hpp"
 #include "runner/swipe_controls.hpp"
+#include "scenes/characters.hpp"
 #include "scenes/primitives.hpp"
 
 using engine::Color;
@@ -48,8 +49,6 @@ constexpr Vec3 kMenuModel{-1.25f, 0.0f, -7.0f};
 constexpr Vec3 kMenuRig{-1.6f, 1.2f, -10.5f};
 
 // ---- palette ----
-constexpr Color kSkin = Color::hex(0xf1c27d);
-constexpr Color kHair = Color::hex(0x3d2b1f);
 constexpr Color kWhite = Color::hex(0xf4f4f4);
 constexpr Color kInk = Color::hex(0x22252b);
 constexpr Color kGlow = Color::hex(0x39ff14);
@@ -73,12 +72,6 @@ GameObject& part(engine::World& world, GameObject& parent, const char* name, Mes
 
 // ---- the three characters ----
 
-struct Outfit {
-  const char* name;
-  Color skin, top, bottom, shoes;
-  float bulk;  // body width factor
-};
-
 struct Figure {
   GameObject* root = nullptr;
   GameObject* torso = nullptr;
@@ -87,7 +80,7 @@ struct Figure {
   GameObject* grab = nullptr;  // where the chaser's hand reaches
 };
 
-Figure buildFigure(engine::World& world, GameObject& runner, const Outfit& o) {
+Figure buildFigure(engine::World& world, GameObject& runner, const CharacterLook& o) {
   Figure f;
   GameObject& root = node(world, runner, o.name, kMenuModel - kRunnerStart);
   root.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
@@ -100,6 +93,9 @@ Figure buildFigure(engine::World& world, GameObject& runner, const Outfit& o) {
   f.torso = &torso;
   part(world, torso, "chest", MeshKind::Box, {0, 0.3f, 0}, {0.46f * o.bulk, 0.55f, 0.27f}, o.top);
   part(world, torso, "face", MeshKind::Sphere, {0, 0.8f, 0}, {0.38f, 0.38f, 0.38f}, o.skin);
+  for (float side : {-1.0f, 1.0f})
+    part(world, torso, side < 0 ? "eyeleft" : "eyeright", MeshKind::Sphere, {side * 0.075f, 0.84f, 0.165f},
+         {0.055f, 0.07f, 0.04f}, kInk);
   for (float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
     GameObject& arm = node(world, torso, left ? "armleft" : "armright", {side * 0.31f * o.bulk, 0.52f, 0.0f});
@@ -118,25 +114,28 @@ Figure buildFigure(engine::World& world, GameObject& runner, const Outfit& o) {
 
 void dressBoy(engine::World& world, Figure& f) {
   GameObject& torso = *f.torso;
-  part(world, torso, "cap", MeshKind::Sphere, {0, 0.93f, 0}, {0.4f, 0.2f, 0.4f}, Color::hex(0x2e86ab));
-  part(world, torso, "brim", MeshKind::Box, {0, 0.9f, 0.2f}, {0.3f, 0.04f, 0.2f}, Color::hex(0x2e86ab));
+  const Color cap = kCharacters[0].accent;
+  part(world, torso, "cap", MeshKind::Sphere, {0, 0.93f, 0}, {0.4f, 0.2f, 0.4f}, cap);
+  part(world, torso, "brim", MeshKind::Box, {0, 0.9f, 0.2f}, {0.3f, 0.04f, 0.2f}, cap);
   part(world, torso, "hood", MeshKind::Box, {0, 0.58f, -0.16f}, {0.34f, 0.16f, 0.08f}, Color::hex(0xa4161a));
   part(world, torso, "backpack", MeshKind::Box, {0, 0.3f, -0.2f}, {0.32f, 0.38f, 0.14f}, Color::hex(0xffb703));
 }
 
 void dressGirl(engine::World& world, Figure& f) {
   GameObject& torso = *f.torso;
-  part(world, torso, "hair", MeshKind::Sphere, {0, 0.86f, -0.04f}, {0.42f, 0.36f, 0.42f}, kHair);
-  part(world, torso, "ponytail", MeshKind::Capsule, {0, 0.7f, -0.26f}, {0.12f, 0.36f, 0.12f}, kHair);
-  part(world, torso, "skirt", MeshKind::Cylinder, {0, 0.02f, 0}, {0.52f, 0.2f, 0.36f}, Color::hex(0x8e44ad));
-  part(world, torso, "bow", MeshKind::Box, {0, 1.0f, -0.1f}, {0.2f, 0.07f, 0.07f}, Color::hex(0xff4d6d));
+  const CharacterLook& girl = kCharacters[1];
+  part(world, torso, "hair", MeshKind::Sphere, {0, 0.86f, -0.04f}, {0.42f, 0.36f, 0.42f}, kCharacterHair);
+  part(world, torso, "ponytail", MeshKind::Capsule, {0, 0.7f, -0.26f}, {0.12f, 0.36f, 0.12f}, kCharacterHair);
+  part(world, torso, "skirt", MeshKind::Cylinder, {0, 0.02f, 0}, {0.52f, 0.2f, 0.36f}, girl.accent);
+  part(world, torso, "bow", MeshKind::Box, {0, 1.0f, -0.1f}, {0.2f, 0.07f, 0.07f}, girl.shoes);
 }
 
 void dressBear(engine::World& world, Figure& f) {
   GameObject& torso = *f.torso;
   const Color fur = Color::hex(0x8b5a2b);
-  part(world, torso, "belly", MeshKind::Sphere, {0, 0.28f, 0.1f}, {0.4f, 0.44f, 0.16f}, Color::hex(0xd2a679));
-  part(world, torso, "muzzle", MeshKind::Sphere, {0, 0.76f, 0.17f}, {0.17f, 0.13f, 0.12f}, Color::hex(0xd2a679));
+  const Color pale = kCharacters[2].accent;
+  part(world, torso, "belly", MeshKind::Sphere, {0, 0.28f, 0.1f}, {0.4f, 0.44f, 0.16f}, pale);
+  part(world, torso, "muzzle", MeshKind::Sphere, {0, 0.76f, 0.17f}, {0.17f, 0.13f, 0.12f}, pale);
   part(world, torso, "nose", MeshKind::Sphere, {0, 0.79f, 0.23f}, {0.06f, 0.05f, 0.05f}, kInk);
   for (float side : {-1.0f, 1.0f})
     part(world, torso, side < 0 ? "earleft" : "earright", MeshKind::Sphere, {side * 0.16f, 0.98f, 0}, {0.14f, 0.14f, 0.08f},
@@ -211,7 +210,8 @@ void buildGear(engine::World& world, GameObject& runner, Playermuving& p) {
   p.magnet1 = &hidden(part(world, runner, "magnet1", MeshKind::Box, {0.32f, 0.2f, 0.3f}, {0.1f, 0.2f, 0.1f}, kSteel));
   p.magnet2 = &hidden(part(world, runner, "magnet2", MeshKind::Box, {0.58f, 0.2f, 0.3f}, {0.1f, 0.2f, 0.1f}, kSteel));
 
-  engine::Material flash = plain(Color::hex(0xfff3b0));
+  // A faint glow around the runner: it marks a pick-up without hiding the figure.
+  engine::Material flash = plain(Color::hex(0xfff3b0).withAlpha(0.25f));
   flash.unlit = true;
   p.itemeffct = &hidden(part(world, runner, "itemeffct", MeshKind::Sphere, {0, 0, 0}, {1.6f, 1.9f, 1.6f}, flash));
 
@@ -243,14 +243,9 @@ void buildRunner(engine::World& world) {
   p.Rightcheck = &node(world, runner, "Rightcheck", {kCheckerOffset, 0.0f, 0.0f});
   p.LeftCheck = &node(world, runner, "LeftCheck", {-kCheckerOffset, 0.0f, 0.0f});
 
-  const Outfit outfits[] = {
-      {"nvchinh", kSkin, Color::hex(0xd7263d), Color::hex(0x1b4965), kWhite, 1.0f},
-      {"nvgirl", kSkin, Color::hex(0xf6ae2d), Color::hex(0x2c3e50), Color::hex(0xff4d6d), 0.92f},
-      {"nvgau", Color::hex(0x8b5a2b), Color::hex(0x8b5a2b), Color::hex(0x7a4e25), kInk, 1.15f},
-  };
   Figure figures[3];
   for (int i = 0; i < 3; ++i) {
-    figures[i] = buildFigure(world, runner, outfits[i]);
+    figures[i] = buildFigure(world, runner, kCharacters[i]);
     p.Allplayer.push_back(figures[i].root);
   }
   dressBoy(world, figures[0]);

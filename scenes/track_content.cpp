@@ -201,10 +201,10 @@ void buildChaser(engine::World& world) {
   follower.target = &runner->transform();
   follower.height = -1;  // the runner's root stands 1 above its feet
 
-  GameObject& body = live.node("pCylinder17", &chaser);
-  // A head shorter than the runners, so that the camera sees the runner over the cap
-  // while the guard runs close behind.
-  body.transform().setLocalScale(Vec3{0.85f});
+  // Short and a little to one side: the camera, low behind them at the start of a run,
+  // sees the runner past the guard that runs close behind.
+  GameObject& body = live.node("pCylinder17", &chaser, {-0.8f, 0, 0});
+  body.transform().setLocalScale(Vec3{0.72f});
   auto& animator = body.addComponent<engine::Animator>();
   guardFigure(live, body);
   body.addComponent<FigurePose>();

@@ -25,9 +25,10 @@ class autoscale : public engine::Behaviour {
   // Pads both texts by their current length (the pause calls it too).
   void toscale();
 
-  // The score padded: up to 2 characters get "0000", 3 "000", 4 "00", 5 "0".
+  // The score padded: up to 2 digits get "0000", 3 "000", 4 "00", 5 "0". Leading zeros
+  // already there are not counted, so padding twice changes nothing.
   static std::string padScore(const std::string& text);
-  // The coins padded: up to 1 character gets "000", 2 "00", 3 or 4 "0".
+  // The coins padded: up to 1 digit gets "000", 2 "00", 3 or 4 "0".
   static std::string padCoins(const std::string& text);
 
  protected:

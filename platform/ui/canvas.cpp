@@ -28,7 +28,10 @@ float Canvas::scaleFactor() const {
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   const float logWidth = std::log2(screen.x / reference.x);
   const float logHeight = std::log2(screen.y / reference.y);
-  return std::exp2(logWidth + (logHeight - logWidth) * match);
+  float scale = std::exp2(logWidth + (logHeight - logWidth) * match);
+  if (minimumSize.x > 0) scale = std::min(scale, screen.x / minimumSize.x);
+  if (minimumSize.y > 0) scale = std::min(scale, screen.y / minimumSize.y);
+  return scale;
 }
 
 void Canvas::live(const World& world, std::vector<Canvas*>& out) {

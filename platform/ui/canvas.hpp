@@ -28,6 +28,9 @@ class Canvas : public Component {
 
   Vec2 referenceResolution{1280, 720};  // the screen size the layouts were written for
   float matchWidthOrHeight = 0.5f;      // 0 scale with the width, 1 with the height, between: blend
+  // The canvas holds at least this many units whatever the window's shape (0: no minimum),
+  // so that a layout of that size always fits: the scale shrinks where the blend would not.
+  Vec2 minimumSize{0, 0};
   int sortOrder = 0;
 
   // The screen size in pixels: the world's Input screen, else the reference resolution.

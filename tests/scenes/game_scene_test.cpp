@@ -7,6 +7,8 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
+#include "platform/graphics/mesh_renderer.hpp"
+#include "platform/ui/graphic.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/engine.hpp"
@@ -104,6 +106,24 @@ TEST_F(GameSceneTest, SecondDeathResetWithinItsWindowDoesNothing) {
   track->startRoutine(track->MuvingbackAllemtyWendie());
   frames(2);
   EXPECT_NEAR(track->allemty.front()->transform().position().z - after, -300.0f, 0.01f);
+}
+
+// The high-score screen's flat picture of each character wears the figure's colours.
+TEST_F(GameSceneTest, EachCharacterLooksTheSameInTheSceneAndOnTheScreens) {
+  engine.scenes().loadNow(4);
+  frames(2);
+  for (const char* name : {"nvchinh", "nvgirl", "nvgau"}) {
+    const engine::GameObject* chest = nullptr;
+    const engine::GameObject* picture = nullptr;
+    for (const auto& o : engine.world().objects()) {
+      if (o->name() != name || !o->transform().parent()) continue;
+      if (o->transform().parent()->gameObject().name() == "player") chest = o->findChild("hips/torso/chest");
+      if (o->transform().parent()->gameObject().name() == "Lischaracter") picture = o->findChild("body/shape");
+    }
+    ASSERT_TRUE(chest && picture) << name;
+    EXPECT_EQ(chest->getComponent<engine::MeshRenderer>()->material.color, picture->getComponent<engine::Panel>()->color)
+        << name;
+  }
 }
 
 }  // namespace

@@ -32,7 +32,13 @@ TEST(LeadingZeros, ByLengthOfTheText) {
   for (const Padding& c : cases) {
     EXPECT_EQ(autoscale::padScore(c.text), c.score) << c.text;
     EXPECT_EQ(autoscale::padCoins(c.text), c.coins) << c.text;
+    if (*c.text == '\0') continue;
+    // A frame whose update wrote nothing new pads the padded text again.
+    EXPECT_EQ(autoscale::padScore(c.score), c.score) << c.text;
+    EXPECT_EQ(autoscale::padCoins(c.coins), c.coins) << c.text;
   }
+  EXPECT_EQ(autoscale::padCoins("0"), "0000");
+  EXPECT_EQ(autoscale::padCoins("0000"), "0000") << "the board's saved hit showed 00000";
 }
 
 }  // namespace

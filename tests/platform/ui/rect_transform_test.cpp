@@ -35,6 +35,26 @@ TEST(CanvasScaleTest, ScaleFollowsTheScreenByWidthHeightOrABlend) {
   }
 }
 
+TEST(CanvasScaleTest, AMinimumSizeAlwaysFits) {
+  struct Case {
+    int width, height;
+    float scale;
+  };
+  // The blend alone would give 1000x400 a canvas 607 units high, cutting a 680-high card.
+  const Case cases[] = {{1280, 720, 1}, {1000, 400, 400.0f / 720}, {720, 1280, 1}, {400, 1000, 400.0f / 640}};
+  for (const Case& c : cases) {
+    World world;
+    Input input;
+    input.setScreen(c.width, c.height);
+    world.parts().input = &input;
+    Canvas& canvas = ui::makeCanvas(world, "Canvas", {1280, 720});
+    canvas.minimumSize = {640, 720};
+    EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f) << c.width << "x" << c.height;
+    EXPECT_GE(canvas.size().x, 640 - 1e-3f);
+    EXPECT_GE(canvas.size().y, 720 - 1e-3f);
+  }
+}
+
 TEST(CanvasScaleTest, WithoutAnInputTheCanvasIsItsReference) {
   World world;
   Canvas& canvas = ui::makeCanvas(world, "Canvas", {800, 600});
