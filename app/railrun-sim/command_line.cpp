@@ -14,7 +14,9 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
   app.add_option("--scene", c.scene, "Scene to start: build index or name (default 4, the game scene)");
   app.add_option("--dt", c.dt, "Real seconds per frame (default 1/60)")->check(CLI::Range(1e-4, 1.0));
   app.add_option("--seed", c.seed, "Seed of the random numbers (default 1)");
-  app.add_option("--data-dir", c.dataDir, "Data folder (settings, analytics); default: a fresh temporary one, removed at exit");
+  app.add_option("--data-dir", c.dataDir,
+                 "Data folder (settings, analytics); default: a fresh temporary one, removed at exit. One running copy "
+                 "(of railrun or railrun-sim) uses it at a time; another exits 1");
   auto* frames = app.add_option("--frames", c.frames, "Frames to run (after the scenario's steps)")->check(CLI::NonNegativeNumber);
   app.add_option("--seconds", c.seconds, "Seconds of real time to run (after the scenario's steps)")
       ->check(CLI::NonNegativeNumber)
@@ -29,7 +31,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
   app.add_flag("--log", c.log, "Echo the engine log to stderr");
   app.footer(
       "Without --frames or --seconds a run lasts 10 s (--bot: 60 s), or just the scenario's steps.\n"
-      "Exit status: 0 done, 1 an expect failed (or the scenario could not be played), 2 bad arguments or scenario.\n");
+      "Exit status: 0 done, 1 an expect failed (or the scenario could not be played, or the data folder is in use),\n"
+      "2 bad arguments or scenario.\n");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

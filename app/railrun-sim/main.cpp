@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
   options.dataFolder = command->dataDir;
   options.offline = command->offline;
   sim::Session session(options);
+  if (const std::string& inUse = session.engine().folderInUse(); !inUse.empty()) {
+    std::fprintf(stderr, "railrun-sim: %s; quit it or choose another --data-dir\n", inUse.c_str());
+    return 1;
+  }
   std::string error;
   const int scene = session.sceneIndex(command->scene, &error);
   if (scene < 0) {

@@ -28,7 +28,9 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
   app.footer(kControls);
   app.set_version_flag("--version", kVersion);
   std::string size;
-  app.add_option("--data-dir", c.dataDir, "folder for stored settings and logs (default: $XDG_DATA_HOME/railrun)");
+  app.add_option("--data-dir", c.dataDir,
+                 "folder for stored settings and logs (default: $XDG_DATA_HOME/railrun); one running copy uses it "
+                 "at a time, another stops with exit status 1");
   app.add_option("--seed", c.seed, "seed of the random numbers (default: from the clock)");
   app.add_option("--size", size, "window size in pixels, WIDTHxHEIGHT (default: 1280x720)");
   app.add_flag("--fullscreen", c.fullscreen, "start fullscreen (F11 toggles)");

@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
   options.screenWidth = command->width;
   options.screenHeight = command->height;
   engine::Engine game(options);
+  if (!game.folderInUse().empty()) {
+    std::fprintf(stderr, "railrun: %s; quit it or choose another --data-dir\n", game.folderInUse().c_str());
+    return 1;
+  }
   game.services().setLaunchUrls(!screenshot);
 
   railrun::addScenes(game.scenes());

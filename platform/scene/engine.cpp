@@ -8,27 +8,56 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/services/services.hpp"
+#include "platform/storage/folder_lock.hpp"
 #include "platform/storage/settings.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace engine {
+namespace {
+
+// The data folder as this engine may use it: held, or refused (nothing written there).
+struct HeldFolder {
+  std::unique_ptr<FolderLock> lock;
+  std::filesystem::path folder;  // empty when there is none to write to
+  std::string inUse;             // why not, when another copy holds it
+};
+
+HeldFolder holdFolder(const std::filesystem::path& folder) {
+  HeldFolder held;
+  if (folder.empty()) return held;
+  FolderLock::Failure failure{};
+  std::string why;
+  held.lock = FolderLock::take(folder, &failure, &why);
+  if (!held.lock && failure == FolderLock::Failure::InUse) {
+    held.inUse = why;
+    return held;
+  }
+  // A place where no lock file can be made is one where the store cannot write either.
+  if (!held.lock) log().warning(why + "; going on without the lock");
+  held.folder = folder;
+  return held;
+}
+
+}  // namespace
 
 struct Engine::Parts {
   explicit Parts(const EngineOptions& o)
       : options(o),
         worldOwner(std::make_unique<World>(o.seed)),
         world(*worldOwner),
+        data(holdFolder(o.dataFolder)),
         http(o.maxHttpBody),
-        services(o.dataFolder),
+        services(data.folder),
         scenes(world),
         audio(AudioSystem::create(o.sound ? AudioOutput::Auto : AudioOutput::Silent)),
-        settings(o.dataFolder.empty() ? Settings::inMemory() : Settings::open(o.dataFolder / "settings.db")) {}
+        settings(data.folder.empty() ? Settings::inMemory() : Settings::open(data.folder / "settings.db")) {}
   // The world goes first: its objects release what they hold in the systems below.
   ~Parts() { worldOwner.reset(); }
 
   EngineOptions options;
   std::unique_ptr<World> worldOwner;
   World& world;
+  HeldFolder data;  // before everything that writes to the folder
   Input input;
   UiSystem ui;
   HttpClient http;
@@ -79,5 +108,6 @@ Services& Engine::services() { return parts_->services; }
 HttpClient& Engine::http() { return parts_->http; }
 SceneManager& Engine::scenes() { return parts_->scenes; }
 const EngineOptions& Engine::options() const { return parts_->options; }
+const std::string& Engine::folderInUse() const { return parts_->data.inUse; }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -22,7 +23,8 @@ class SceneManager;
 
 struct EngineOptions {
   std::uint32_t seed = 1;
-  // Where settings and analytics live; empty: settings in memory, nothing written.
+  // Where settings and analytics live; empty: settings in memory, nothing written. The
+  // engine holds it exclusively while it lives (platform/storage/folder_lock.hpp).
   std::filesystem::path dataFolder;
   bool sound = false;                       // false: silent output that only records
   std::optional<bool> networkReachable;     // overrides the interface check (--offline, tests)
@@ -53,6 +55,10 @@ class Engine {
   HttpClient& http();
   SceneManager& scenes();
   const EngineOptions& options() const;
+  // Empty, or a one-line reason why the data folder was refused: another running copy
+  // holds it. The engine then writes nothing there (settings and analytics stay in
+  // memory) and a program should stop with this line.
+  const std::string& folderInUse() const;
 
  private:
   struct Parts;

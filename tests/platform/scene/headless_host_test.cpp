@@ -7,6 +7,7 @@
 #include "platform/input/input.hpp"
 #include "platform/scene/headless_host.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
 
 namespace engine {
@@ -49,6 +50,29 @@ TEST(HeadlessHostTest, StoredSettingsAreSavedAtShutdown) {
   }
   auto reopened = Settings::open(folder / "settings.db");
   EXPECT_EQ(reopened->getInt("coin"), 42);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessHostTest, ASecondEngineOnAHeldDataFolderWritesNothingThere) {
+  const auto folder = std::filesystem::temp_directory_path() / ("railrun-held-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  EngineOptions options;
+  options.dataFolder = folder;
+  {
+    HeadlessHost first(options);
+    EXPECT_EQ(first.engine().folderInUse(), "");
+    first.engine().settings().setInt("coinmuving", 288);
+    ASSERT_TRUE(first.engine().settings().save());
+    {
+      HeadlessHost second(options);
+      EXPECT_NE(second.engine().folderInUse().find("is in use by another running copy"), std::string::npos);
+      EXPECT_EQ(second.engine().settings().getInt("coinmuving"), 0) << "the held store is not even read";
+      second.engine().settings().setInt("coinmuving", 181);
+      second.engine().services().logEvent("flurry", "GameOver");
+    }  // its shutdown saves, to memory only
+    EXPECT_FALSE(std::filesystem::exists(folder / "analytics-flurry.jsonl"));
+  }
+  EXPECT_EQ(Settings::open(folder / "settings.db")->getInt("coinmuving"), 288);
   std::filesystem::remove_all(folder);
 }
 
