@@ -65,8 +65,7 @@ void buildSounds(engine::World& world) {
   }
 }
 
-// The run's interface and, until the menus arrive, the menu's play button (Enter
-// presses it on the desktop).
+// The run's interface and, until the menus arrive, the menu's play button.
 void buildStartUi(engine::World& world) {
   engine::Canvas& canvas = engine::ui::makeCanvas(world, "Canvas");
   // The screens' cards (600 x 680) fit a window of any shape, a short wide one too.
@@ -80,6 +79,7 @@ void buildStartUi(engine::World& world) {
       "PLAY", style, [] {
         if (UImanager::uimanager) UImanager::uimanager->play();
       });
+  engine::ui::markKey(start, engine::KeyRole::Main);
   controller.startbutton = &start.gameObject();
   buildHud(canvas, controller);
 }

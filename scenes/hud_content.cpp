@@ -143,6 +143,7 @@ void buildScoreCards(GameObject& hud, UImanager& ui) {
   engine::Button& pause = button(hud, "pause", Layout::at(Anchor::TopRight, {-20, -26}, {84, 84}), "", kSunset, [] {
     if (inthepanelpause* p = inthepanelpause::pauses) p->pause();
   });
+  engine::ui::markKey(pause, engine::KeyRole::Back);
   for (float x : {-13.0f, 13.0f})
     quiet(engine::ui::makePanel(pause.gameObject(), "bar", Layout::at(Anchor::Centre, {x, 4}, {14, 40}), kCream));
   ui.BtnPause = &pause.gameObject();
@@ -238,10 +239,13 @@ void buildContinue(GameObject& root, UImanager& ui) {
                          kSunset, engine::TextAlignment::MiddleRight);
 
   // The use-keys button comes first among the card's buttons: it is the one to press.
-  button(body, "ontheseleckey", Layout::at(Anchor::Bottom, {0, 44}, {440, 110}), "USE KEYS", kGo,
-         onController(&UImanager::ontheseleckey), 46);
+  engine::Button& useKeys = button(body, "ontheseleckey", Layout::at(Anchor::Bottom, {0, 44}, {440, 110}), "USE KEYS",
+                                   kGo, onController(&UImanager::ontheseleckey), 46);
+  engine::ui::markKey(useKeys, engine::KeyRole::Main);
+  // The offer has no decline (it runs out by itself); Esc dismisses the notice.
   engine::Button& notice = button(body, "notinapkey", Layout::at(Anchor::Bottom, {0, 176}, {520, 60}),
                                   "NOT ENOUGH KEYS", kAlarm, onController(&UImanager::Hidenotinnapkey), 28);
+  engine::ui::markKey(notice, engine::KeyRole::Back);
   ui.notinapkey = &notice.gameObject();
 }
 
@@ -260,9 +264,9 @@ void buildResults(GameObject& root, UImanager& ui) {
   ui.yourkeytxt = &text(wallet, "yourkeytxt", {Vec2{0.5f, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{-20, 0}, Vec2{0}}, "0", 36,
                         kInk, engine::TextAlignment::MiddleRight);
 
-  ui.Playagainshowhide = &button(body, "Playagainshowhide", Layout::at(Anchor::Bottom, {0, 44}, {440, 110}),
-                                 "PLAY AGAIN", kGo, onController(&UImanager::playAgain), 46)
-                              .gameObject();
+  engine::Button& again = button(body, "Playagainshowhide", Layout::at(Anchor::Bottom, {0, 44}, {440, 110}),
+                                 "PLAY AGAIN", kGo, onController(&UImanager::playAgain), 46);
+  ui.Playagainshowhide = &engine::ui::markKey(again, engine::KeyRole::Main).gameObject();
 }
 
 // One character as flat shapes, in the colours of its figure in the scene: legs, body,
@@ -288,8 +292,9 @@ void buildNewHighScore(GameObject& root, UImanager& ui) {
   GameObject& panel = back.gameObject();
   text(panel, "title", Layout::at(Anchor::Top, {0, -96}, {680, 80}), "NEW HIGH SCORE!", 60, Color::white());
   ui.newsoccoretxt = &text(panel, "newsoccoretxt", Layout::at(Anchor::Top, {0, -200}, {680, 140}), "0", 120, kCream);
-  button(panel, "tabtabcontinued", Layout::at(Anchor::Bottom, {0, 56}, {480, 100}), "TAP TO CONTINUE", kCardSolid,
-         onController(&UImanager::tabtabcontinued), 38);
+  engine::Button& onward = button(panel, "tabtabcontinued", Layout::at(Anchor::Bottom, {0, 56}, {480, 100}),
+                                  "TAP TO CONTINUE", kCardSolid, onController(&UImanager::tabtabcontinued), 38);
+  engine::ui::markKey(onward, engine::KeyRole::Main);
   ui.newcoinmaxmung = &panel;
 
   // The stage is drawn over the banner; its list shows the current character only.
@@ -320,6 +325,7 @@ void buildBox(GameObject& root, UImanager& ui) {
 
   engine::Button& box = button(panel, "box", Layout::at(Anchor::Centre, {0, 20}, {240, 190}), "", kAlarm,
                                onController(&UImanager::tabtothebox));
+  engine::ui::markKey(box, engine::KeyRole::Main);
   GameObject& b = box.gameObject();
   quiet(engine::ui::makePanel(b, "lid", Layout::at(Anchor::Top, {0, 24}, {272, 60}), Color::hex(0xb83a2f)));
   quiet(engine::ui::makePanel(b, "ribbon", Layout::at(Anchor::Centre, {0, 12}, {40, 250}), kGold));
@@ -327,8 +333,9 @@ void buildBox(GameObject& root, UImanager& ui) {
   text(b, "hint", Layout::at(Anchor::Bottom, {0, -56}, {300, 40}), "TAP THE BOX", 26, kCream);
 
   engine::Text& prize = text(panel, "yourrandumitembox", Layout::at(Anchor::Bottom, {0, 200}, {680, 70}), "", 50, kGold);
-  button(prize.gameObject(), "closebox", Layout::at(Anchor::Bottom, {0, -140}, {360, 100}), "COLLECT", kGo,
-         onController(&UImanager::tabtoclosebox), 40);
+  engine::Button& collect = button(prize.gameObject(), "closebox", Layout::at(Anchor::Bottom, {0, -140}, {360, 100}),
+                                   "COLLECT", kGo, onController(&UImanager::tabtoclosebox), 40);
+  engine::ui::markKey(collect, engine::KeyRole::Main);  // drawn over the box: Enter collects once the prize shows
   prize.gameObject().setActive(false);
   ui.yourrandumitembox = &prize;
 }

@@ -163,6 +163,7 @@ void buildUi(World& world) {
 
   Button& start = ui::makeButton(root, "startbutton", Layout::at(Anchor::Bottom, {0, 40}, {300, 84}), "Start",
                                  {Color::hex(0xff7a1a), Color::white(), 38, ""});
+  ui::markKey(start, KeyRole::Main);
   Text* label = start.gameObject().findChild("Text")->getComponent<Text>();
   label->bold = true;
   auto presses = std::make_shared<int>(0);

@@ -11,13 +11,17 @@ namespace {
 constexpr const char* kVersion = "railrun " RAILRUN_VERSION;
 
 constexpr const char* kControls = R"(
-Controls:
-  mouse or touch           the finger: tap, swipe
-  Left/A, Right/D          swipe left / right (change lanes)
-  Up/W/Space, Down/S       swipe up / down (jump / roll)
-  Shift twice quickly      double tap (hoverboard)
-  Esc                      the pause button, when shown
-  Enter                    the start button, when shown
+Controls (docs/controls.md):
+  mouse or touch           the finger: tap, swipe, press buttons
+  on a screen with buttons (menu, continue offer, results, ...):
+    Enter or Space         press the focused button, else the screen's main one
+    arrows or W/A/S/D      move the focus ring between the buttons
+    Esc                    the screen's back button, where it has one
+  in a run:
+    Left/A, Right/D        swipe left / right (change lanes)
+    Up/W/Space, Down/S     swipe up / down (jump / roll)
+    Shift twice quickly    double tap (hoverboard)
+    Esc                    pause
   F11                      fullscreen on / off)";
 
 }  // namespace

@@ -2,20 +2,59 @@
 
 #include <algorithm>
 
-#include "platform/core/object.hpp"
-#include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_script.hpp"
-#include "platform/ui/button.hpp"
 
 namespace engine {
+namespace {
+
+// The way an arrow key points, on screen (y up) and as a swipe.
+Vec2 arrowDirection(MappedKey key) {
+  switch (key) {
+    case MappedKey::Left: return {-1, 0};
+    case MappedKey::Right: return {1, 0};
+    case MappedKey::Up: return {0, 1};
+    case MappedKey::Down: return {0, -1};
+    default: return {0, 0};
+  }
+}
+
+}  // namespace
 
 void KeyboardMapper::keyDown(MappedKey key, double seconds, World& world, Input& input) {
+  navigation_.refresh(world);
+  if (key == MappedKey::Escape) {
+    navigation_.pressBack();
+  } else if (navigation_.screenShown()) {
+    onScreen(key);
+  } else {
+    inRun(key, seconds, input);
+  }
+}
+
+void KeyboardMapper::onScreen(MappedKey key) {
   switch (key) {
-    case MappedKey::Left: swipe(input, -1, 0); break;
-    case MappedKey::Right: swipe(input, 1, 0); break;
-    case MappedKey::Up: swipe(input, 0, 1); break;
-    case MappedKey::Down: swipe(input, 0, -1); break;
+    case MappedKey::Space:
+    case MappedKey::Enter: navigation_.pressMain(); break;
+    case MappedKey::Left:
+    case MappedKey::Right:
+    case MappedKey::Up:
+    case MappedKey::Down: navigation_.moveFocus(arrowDirection(key)); break;
+    default: break;  // a double tap could land on whatever button sits at the centre
+  }
+}
+
+void KeyboardMapper::inRun(MappedKey key, double seconds, Input& input) {
+  switch (key) {
+    case MappedKey::Left:
+    case MappedKey::Right:
+    case MappedKey::Up:
+    case MappedKey::Down: {
+      const Vec2 way = arrowDirection(key);
+      swipe(input, way.x, way.y);
+      break;
+    }
+    case MappedKey::Space: swipe(input, 0, 1); break;
     case MappedKey::Shift:
       if (seconds - lastShift_ <= mapping_.doublePressSeconds) {
         const Vec2 centre{input.screenWidth() * 0.5f, input.screenHeight() * 0.45f};
@@ -27,8 +66,7 @@ void KeyboardMapper::keyDown(MappedKey key, double seconds, World& world, Input&
         lastShift_ = seconds;
       }
       break;
-    case MappedKey::Pause: clickButton(world, mapping_.pauseButton); break;
-    case MappedKey::Start: clickButton(world, mapping_.startButton); break;
+    default: break;
   }
 }
 
@@ -43,12 +81,6 @@ void KeyboardMapper::swipe(Input& input, float dx, float dy) {
   busyFrames_ = queueSwipe(input, from, from + travel, mapping_.swipeFrames, busyFrames_);
   // Nothing should stay hovered where the pretend finger lifted.
   input.push({PointerEvent::Kind::Leave, {}, 0}, busyFrames_);
-}
-
-bool KeyboardMapper::clickButton(World& world, const std::string& name) {
-  GameObject* object = world.find(name);
-  Button* button = object ? object->getComponent<Button>() : nullptr;
-  return button && click(*button);
 }
 
 }  // namespace engine

@@ -76,11 +76,12 @@ std::optional<MappedKey> mappedKey(const SDL_KeyboardEvent& e) {
   switch (e.keysym.sym) {
     case SDLK_LEFT: case SDLK_a: return MappedKey::Left;
     case SDLK_RIGHT: case SDLK_d: return MappedKey::Right;
-    case SDLK_UP: case SDLK_w: case SDLK_SPACE: return MappedKey::Up;
+    case SDLK_UP: case SDLK_w: return MappedKey::Up;
     case SDLK_DOWN: case SDLK_s: return MappedKey::Down;
+    case SDLK_SPACE: return MappedKey::Space;
     case SDLK_LSHIFT: case SDLK_RSHIFT: return MappedKey::Shift;
-    case SDLK_ESCAPE: return MappedKey::Pause;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return MappedKey::Start;
+    case SDLK_ESCAPE: return MappedKey::Escape;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return MappedKey::Enter;
     default: return std::nullopt;
   }
 }

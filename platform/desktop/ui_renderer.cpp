@@ -160,13 +160,16 @@ void UiRenderer::drawElement(const UiElement& e) {
   const Graphic* graphic = e.object->getComponent<Graphic>();
   if (!graphic || !graphic->isActiveAndEnabled()) return;
   Color color = graphic->color;
-  if (const Button* button = e.object->getComponent<Button>(); button && button->isActiveAndEnabled())
-    color = multiply(color, button->tint());
-  if (color.a <= 0) return;
+  const Button* button = e.object->getComponent<Button>();
+  if (button && !button->isActiveAndEnabled()) button = nullptr;
+  if (button) color = multiply(color, button->tint());
   if (e.clipped && (e.clip.size().x <= 0 || e.clip.size().y <= 0)) return;
   current_ = &e;
   const glm::mat3 toScreen = e.rect->localToScreen();
   const Rect rect = e.rect->localRect();
+  // Drawn with the button, so that whatever covers the button covers its ring too.
+  if (button && button->hasKeyFocus()) addFocusRing(toScreen, rect, button->colors.focus);
+  if (color.a <= 0) return;
   if (const auto* image = dynamic_cast<const Image*>(graphic)) {
     addImage(*image, toScreen, rect, color);
   } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
@@ -175,6 +178,24 @@ void UiRenderer::drawElement(const UiElement& e) {
     useTexture(white_);
     addQuad(toScreen, rect.min, rect.max, {0, 1}, {1, 0}, color, 0);
   }
+}
+
+// A band of `color` around the rect, on a darker edge that shows it on light and dark
+// backgrounds alike. Canvas units, so it scales with the layout.
+void UiRenderer::addFocusRing(const glm::mat3& toScreen, const Rect& rect, Color color) {
+  constexpr float kGap = 6, kBand = 7, kEdge = 3;
+  constexpr Color kEdgeColor{0.08f, 0.05f, 0.03f, 0.9f};
+  useTexture(white_);
+  const auto frame = [&](float from, float to, Color c) {
+    const Vec2 in = rect.min - Vec2{from}, out = rect.min - Vec2{to};
+    const Vec2 inMax = rect.max + Vec2{from}, outMax = rect.max + Vec2{to};
+    addQuad(toScreen, out, {outMax.x, in.y}, {0, 1}, {1, 0}, c, 0);              // bottom
+    addQuad(toScreen, {out.x, inMax.y}, outMax, {0, 1}, {1, 0}, c, 0);           // top
+    addQuad(toScreen, {out.x, in.y}, {in.x, inMax.y}, {0, 1}, {1, 0}, c, 0);     // left
+    addQuad(toScreen, {inMax.x, in.y}, {outMax.x, inMax.y}, {0, 1}, {1, 0}, c, 0);  // right
+  };
+  frame(kGap - kEdge, kGap + kBand + kEdge, kEdgeColor);
+  frame(kGap, kGap + kBand, color);
 }
 
 // Starts a new batch unless the last one has this texture and clip; 0 takes any texture.

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the world's UI over the 3D frame, in the order of platform/ui/draw_order.hpp:
 // panels, images (sprites from platform/media/sprite_store.hpp, horizontal, vertical and
-// radial fills, kept aspect), button tints, the graphics of sliders and scroll views
-// (clipped to their views with the scissor), and text from a distance-field glyph atlas.
+// radial fills, kept aspect), button tints and keyboard focus rings, the graphics of
+// sliders and scroll views (clipped to their views with the scissor), and text from a
+// distance-field glyph atlas.
 // Everything goes into one vertex buffer per frame, drawn in as few batches as the
 // sprites and clips allow. Colours are blended as given (sRGB), as designers expect.
 
@@ -64,6 +65,7 @@ class UiRenderer {
   void drawElement(const UiElement& e);
   void addImage(const Image& image, const glm::mat3& toScreen, const Rect& rect, Color color);
   void addText(const Text& text, const glm::mat3& toScreen, const Rect& rect, Color color);
+  void addFocusRing(const glm::mat3& toScreen, const Rect& rect, Color color);
   void addQuad(const glm::mat3& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color, float mode);
   void addPolygon(const glm::mat3& toScreen, const Rect& rect, const Rect& uvRect, const std::vector<Vec2>& unitPoints,
                   Color color);

@@ -85,6 +85,11 @@ Button& makeButton(GameObject& parent, std::string name, const Layout& layout, s
   return button;
 }
 
+Button& markKey(Button& button, KeyRole::Kind role) {
+  button.gameObject().addComponent<KeyRole>(role);
+  return button;
+}
+
 Slider& makeSlider(GameObject& parent, std::string name, const Layout& layout, Color background, Color fill,
                    float minValue, float maxValue, float value, bool interactable) {
   Image& back = makeImage(parent, std::move(name), layout, "", background);

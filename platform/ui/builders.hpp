@@ -10,6 +10,7 @@
 #include "platform/core/math.hpp"
 #include "platform/graphics/color.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/key_role.hpp"
 
 namespace engine {
 
@@ -62,6 +63,10 @@ struct ButtonStyle {
 // An Image to press, with a child Text named "Text" filling it (empty label: none).
 Button& makeButton(GameObject& parent, std::string name, const Layout& layout, std::string label,
                    const ButtonStyle& style = {}, std::function<void()> onClick = {});
+
+// Marks the button as its screen's main button (Enter, Space) or back button (Esc) for
+// the keyboard (key_role.hpp); returns it.
+Button& markKey(Button& button, KeyRole::Kind role);
 
 // A background Image with a child Image "Fill" that the slider stretches. A slider that
 // only shows a value (interactable false) leaves the pointer to what lies below it.

@@ -22,7 +22,7 @@ Color Button::tint() const {
   return colors.normal;
 }
 
-void Button::onDisable() { hovered_ = pressed_ = false; }
+void Button::onDisable() { hovered_ = pressed_ = keyFocus_ = false; }
 
 bool click(Button& button) {
   if (!button.interactable || !button.isActiveAndEnabled()) return false;

@@ -6,6 +6,8 @@
 //
 // For the renderer: the graphic on the button's own object is drawn with its colour
 // multiplied by tint(), the colour of the button's state; children are not tinted.
+// While it has the keyboard's focus (key_navigation.hpp) a ring of colors.focus is
+// drawn around it.
 
 #include <functional>
 #include <vector>
@@ -22,6 +24,7 @@ struct ButtonColors {
   Color highlighted{0.92f, 0.92f, 0.92f};
   Color pressed{0.75f, 0.75f, 0.75f};
   Color disabled{0.75f, 0.75f, 0.75f, 0.5f};
+  Color focus = Color::hex(0xffc233);  // the keyboard focus ring
 };
 
 class Button : public Component {
@@ -38,14 +41,18 @@ class Button : public Component {
   // it; Highlighted while the pointer hovers over it (or a press on it left it).
   ButtonState state() const;
   Color tint() const;
+  // The arrow keys moved the focus here, and no pointer press has taken it since.
+  bool hasKeyFocus() const { return keyFocus_; }
 
  protected:
   void onDisable() override;
 
  private:
   friend class UiSystem;
+  friend class KeyNavigation;
   bool hovered_ = false;
   bool pressed_ = false;  // a press began on it and has not ended
+  bool keyFocus_ = false;
 };
 
 // Runs the button's onClick operations, in order, when it is interactable and active

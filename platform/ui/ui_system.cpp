@@ -81,6 +81,7 @@ void UiSystem::beginFrame(World& world) {
   }
 
   if (input.pointerPressedThisFrame(0)) {
+    for (Button* b : buttons) b->keyFocus_ = false;  // the pointer is in use again
     pressOrigin_ = pointer;
     pressBeganOverUi_ = overUi_;
     if (under.button && under.button->interactable) {

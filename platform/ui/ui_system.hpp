@@ -13,6 +13,7 @@
 //            dragThreshold from where it went down, the scroll view scrolls with it
 //            and the pressed button is let go without a click
 //   release  over the same pressed button, when interactable: its onClick runs
+// A press also takes the keyboard's focus ring away (key_navigation.hpp).
 // Handlers run after the frame's UI work, so they may change the UI freely.
 
 #include <vector>

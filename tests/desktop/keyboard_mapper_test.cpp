@@ -12,6 +12,8 @@
 #include "platform/ui/builders.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/key_role.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace engine {
 namespace {
@@ -123,30 +125,122 @@ TEST_F(KeyboardMapperTest, ShiftTwiceQuicklyDoubleTapsTheCentre) {
   EXPECT_TRUE(pressFrames.empty());
 }
 
-TEST_F(KeyboardMapperTest, EscAndEnterClickTheirButtonsOnlyWhileShown) {
-  world.beginBuild();
-  Canvas& canvas = ui::makeCanvas(world, "canvas");
-  int pauses = 0, starts = 0;
-  Button& pause = ui::makeButton(canvas.gameObject(), "pause", ui::Layout::at(ui::Anchor::TopRight, {}, {80, 80}), "II",
-                                 {}, [&] { ++pauses; });
-  ui::makeButton(canvas.gameObject(), "startbutton", ui::Layout::at(ui::Anchor::Bottom, {}, {200, 80}), "Play", {},
-                 [&] { ++starts; });
-  world.endBuild();
+// The shapes of the game's screens: a run's HUD with its pause button, a menu with one
+// button, a modal offer over the HUD with a notice that may show, and a modal results
+// screen with two buttons side by side.
+class KeyScreens : public KeyboardMapperTest {
+ protected:
+  KeyScreens() {
+    world.addSystem(ui);
+    input.setScreen(1280, 720);
+    world.beginBuild();
+    GameObject& root = ui::makeCanvas(world, "canvas").gameObject();
+    hud = &ui::makeGroup(root, "hud", ui::Layout::fill()).gameObject();
+    ui::markKey(button(*hud, "pause", ui::Layout::at(ui::Anchor::TopRight, {-20, -20}, {80, 80})), KeyRole::Back);
+    menu = &ui::makeGroup(root, "menu", ui::Layout::fill()).gameObject();
+    start = &button(*menu, "start", ui::Layout::at(ui::Anchor::Bottom, {0, 40}, {300, 80}));
+    ui::markKey(*start, KeyRole::Main);
+    offer = &ui::makePanel(root, "offer", ui::Layout::fill(), Color::black().withAlpha(0.5f)).gameObject();
+    ui::markKey(button(*offer, "use", ui::Layout::at(ui::Anchor::Bottom, {0, 100}, {400, 100})), KeyRole::Main);
+    Button& notice = button(*offer, "notice", ui::Layout::at(ui::Anchor::Bottom, {0, 260}, {500, 60}));
+    ui::markKey(notice, KeyRole::Back);
+    this->notice = &notice.gameObject();
+    results = &ui::makePanel(root, "results", ui::Layout::fill(), Color::black().withAlpha(0.5f)).gameObject();
+    ui::markKey(button(*results, "again", ui::Layout::at(ui::Anchor::Bottom, {-200, 100}, {300, 100})), KeyRole::Main);
+    share = &button(*results, "share", ui::Layout::at(ui::Anchor::Bottom, {200, 100}, {300, 100}));
+    world.endBuild();
+  }
 
-  mapper.keyDown(MappedKey::Pause, 0, world, input);
-  mapper.keyDown(MappedKey::Start, 0, world, input);
-  EXPECT_EQ(pauses, 1);
-  EXPECT_EQ(starts, 1);
-  pause.gameObject().setActive(false);
-  mapper.keyDown(MappedKey::Pause, 1, world, input);
-  pause.gameObject().setActive(true);
-  pause.interactable = false;
-  mapper.keyDown(MappedKey::Pause, 2, world, input);
-  EXPECT_EQ(pauses, 1);
+  Button& button(GameObject& parent, const char* name, const ui::Layout& layout) {
+    return ui::makeButton(parent, name, layout, name, {}, [this, name] { clicks.push_back(name); });
+  }
+  // Shows exactly the screens named in the list, such as "hud offer notice".
+  void show(const std::string& screens) {
+    for (auto [object, name] : {std::pair{hud, "hud"}, {menu, "menu"}, {offer, "offer"}, {notice, "notice"},
+                                {results, "results"}})
+      object->setActive(screens.find(name) != std::string::npos);
+    run(1);
+  }
+  void press(std::initializer_list<MappedKey> keys) {
+    for (MappedKey key : keys) mapper.keyDown(key, frame, world, input);
+  }
 
-  mapper.mapping().pauseButton = "startbutton";  // the scene names its own pause button
-  mapper.keyDown(MappedKey::Pause, 3, world, input);
-  EXPECT_EQ(starts, 2);
+  UiSystem ui;
+  GameObject *hud, *menu, *offer, *notice, *results;
+  Button *start, *share;
+  std::vector<std::string> clicks;
+};
+
+constexpr const char* kKeyNames[] = {"Left", "Right", "Up", "Down", "Space", "Enter", "Escape", "Shift"};
+
+TEST_F(KeyScreens, EachKeyPressesTheButtonOfTheTopmostScreenOrSwipesInARun) {
+  using K = MappedKey;
+  const struct {
+    const char* screens;
+    std::initializer_list<MappedKey> keys;
+    std::vector<std::string> clicks;
+    bool swipes;
+  } cases[] = {
+      {"hud", {K::Escape}, {"pause"}, false},
+      {"hud", {K::Enter}, {}, false},  // no screen: nothing to press
+      {"hud", {K::Space}, {}, true},   // a jump
+      {"hud", {K::Up}, {}, true},
+      {"menu", {K::Enter}, {"start"}, false},
+      {"menu", {K::Space}, {"start"}, false},
+      {"menu", {K::Escape}, {}, false},
+      {"menu", {K::Up, K::Left, K::Down}, {}, false},  // the focus has nowhere to go, and no swipe
+      {"hud offer", {K::Enter}, {"use"}, false},
+      {"hud offer", {K::Escape}, {}, false},  // the pause button is under the offer's backdrop
+      {"hud offer", {K::Shift, K::Shift}, {}, false},
+      {"hud offer notice", {K::Escape}, {"notice"}, false},
+      {"hud offer notice", {K::Up, K::Enter}, {"notice"}, false},
+      {"hud offer notice", {K::Up, K::Down, K::Space}, {"use"}, false},
+      {"hud results", {K::Right, K::Enter}, {"share"}, false},
+      {"hud results", {K::Right, K::Right, K::Left, K::Space}, {"again"}, false},
+      {"hud results", {K::Up, K::Enter}, {"again"}, false},
+  };
+  for (const auto& c : cases) {
+    show(c.screens);
+    clicks.clear();
+    watcher.swipes.clear();
+    press(c.keys);
+    run(3 * (mapper.mapping().swipeFrames + 2));
+    std::string keys;
+    for (MappedKey k : c.keys) keys += std::string(" ") + kKeyNames[static_cast<int>(k)];
+    EXPECT_EQ(clicks, c.clicks) << c.screens << ", keys" << keys;
+    EXPECT_EQ(!watcher.swipes.empty(), c.swipes) << c.screens << ", keys" << keys;
+  }
+}
+
+TEST_F(KeyScreens, AMainButtonThatCannotBePressedLeavesTheKeysToTheRun) {
+  show("menu");
+  start->interactable = false;
+  press({MappedKey::Enter, MappedKey::Up});
+  run(mapper.mapping().swipeFrames + 2);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(watcher.swipes.size(), 1u);
+}
+
+TEST_F(KeyScreens, TheFocusRingFollowsTheArrowsUntilThePointerIsPressed) {
+  show("hud results");
+  EXPECT_FALSE(share->hasKeyFocus()) << "no ring until a key asks for one";
+  press({MappedKey::Right});
+  EXPECT_TRUE(share->hasKeyFocus());
+  press({MappedKey::Left});
+  EXPECT_FALSE(share->hasKeyFocus());
+  press({MappedKey::Right});
+  input.pushPress({5, 5});
+  input.pushRelease({5, 5});
+  run(2);
+  EXPECT_FALSE(share->hasKeyFocus());
+  press({MappedKey::Enter});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"again"})) << "with the ring gone, Enter is the main button's again";
+
+  press({MappedKey::Right});
+  show("hud offer");  // the screen closes and its ring with it
+  show("hud results");
+  press({MappedKey::Enter});
+  EXPECT_EQ(clicks.back(), "again");
   EXPECT_EQ(input.pendingEvents(), 0u);  // buttons are clicked, not tapped
 }
 

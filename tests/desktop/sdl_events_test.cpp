@@ -112,9 +112,9 @@ TEST_F(SdlEventsTest, KeysMapToGestureKeys) {
     std::optional<MappedKey> mapped;
   } cases[] = {{SDLK_LEFT, MappedKey::Left},   {SDLK_a, MappedKey::Left},      {SDLK_RIGHT, MappedKey::Right},
                {SDLK_d, MappedKey::Right},     {SDLK_UP, MappedKey::Up},       {SDLK_w, MappedKey::Up},
-               {SDLK_SPACE, MappedKey::Up},    {SDLK_DOWN, MappedKey::Down},   {SDLK_s, MappedKey::Down},
-               {SDLK_LSHIFT, MappedKey::Shift}, {SDLK_RSHIFT, MappedKey::Shift}, {SDLK_ESCAPE, MappedKey::Pause},
-               {SDLK_RETURN, MappedKey::Start}, {SDLK_KP_ENTER, MappedKey::Start}, {SDLK_q, std::nullopt},
+               {SDLK_SPACE, MappedKey::Space}, {SDLK_DOWN, MappedKey::Down},   {SDLK_s, MappedKey::Down},
+               {SDLK_LSHIFT, MappedKey::Shift}, {SDLK_RSHIFT, MappedKey::Shift}, {SDLK_ESCAPE, MappedKey::Escape},
+               {SDLK_RETURN, MappedKey::Enter}, {SDLK_KP_ENTER, MappedKey::Enter}, {SDLK_q, std::nullopt},
                {SDLK_F11, std::nullopt}};
   for (const auto& c : cases) {
     SDL_KeyboardEvent e{};
