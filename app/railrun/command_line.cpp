@@ -1,7 +1,10 @@
 #include "app/railrun/command_line.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <regex>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +27,31 @@ Controls (docs/controls.md):
     Esc                    pause
   F11                      fullscreen on / off)";
 
+// "enter@60,up@400": keys of the keyboard mapper by name, each pressed before a frame.
+std::vector<engine::KeyPress> parsePresses(const std::string& list) {
+  using engine::MappedKey;
+  const std::pair<std::string_view, MappedKey> names[] = {
+      {"left", MappedKey::Left},   {"right", MappedKey::Right}, {"up", MappedKey::Up},      {"down", MappedKey::Down},
+      {"space", MappedKey::Space}, {"enter", MappedKey::Enter}, {"esc", MappedKey::Escape}, {"shift", MappedKey::Shift}};
+  const std::regex item(R"(([a-z]+)@([1-9]\d{0,6}))");
+  std::vector<engine::KeyPress> presses;
+  std::string::size_type from = 0;
+  while (from <= list.size()) {
+    const auto comma = std::min(list.find(',', from), list.size());
+    const std::string one = list.substr(from, comma - from);
+    std::smatch m;
+    const auto* name = std::end(names);
+    if (std::regex_match(one, m, item))
+      name = std::find_if(std::begin(names), std::end(names), [&](const auto& n) { return m.str(1) == n.first; });
+    if (name == std::end(names))
+      throw CLI::ValidationError("--press", "expected KEY@FRAME[,KEY@FRAME...] with KEY one of left, right, up, down, "
+                                            "space, enter, esc, shift and FRAME from 1, not \"" + one + "\"");
+    presses.push_back({std::stoi(m[2]), name->second});
+    from = comma + 1;
+  }
+  return presses;
+}
+
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStatus) {
@@ -42,7 +70,12 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
   app.add_flag("--offline", c.offline, "behave as if no network were reachable");
   app.add_option("--scene", c.scene, "start scene, by build index or name (\"test\": the engine's test scene)");
   app.add_option("--font", c.font, "TrueType font for all text (default: DejaVu Sans)")->check(CLI::ExistingFile);
-  app.add_option("--screenshot", c.screenshot, "render --frames frames at 1/60 s each, write this PNG and exit");
+  auto* screenshot =
+      app.add_option("--screenshot", c.screenshot, "render --frames frames at 1/60 s each, write this PNG and exit");
+  std::string presses;
+  app.add_option("--press", presses, "with --screenshot: keys to press on the way, KEY@FRAME[,KEY@FRAME...] such as "
+                                     "enter@60,up@400 (KEY: left right up down space enter esc shift)")
+      ->needs(screenshot);
   app.add_option("--frames", c.frames, "frames before the screenshot (default: 120)")->check(CLI::Range(1, 1000000));
   app.add_option("--msaa", c.samples, "anti-aliasing samples per pixel, 0 for none (default: 4, none on software GL)")
       ->check(CLI::Range(0, 16));
@@ -56,6 +89,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
       c.width = std::stoi(m[1]);
       c.height = std::stoi(m[2]);
     }
+    if (!presses.empty()) c.presses = parsePresses(presses);
   } catch (const CLI::CallForHelp&) {
     std::fputs(app.help().c_str(), stdout);
     exitStatus = 0;

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/desktop/keyboard_mapper.hpp"
 
 namespace railrun {
 
@@ -19,6 +22,7 @@ struct CommandLine {
   std::filesystem::path font;        // empty: DejaVu Sans
   std::filesystem::path screenshot;  // set: screenshot mode
   int frames = 120;
+  std::vector<engine::KeyPress> presses;  // screenshot mode: keys on the way
   int samples = -1;  // -1: the renderer's choice
 };
 

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   if (!command->font.empty()) desktop.font = desktop.boldFont = command->font;
   desktop.screenshot = command->screenshot;
   desktop.frames = command->frames;
+  desktop.presses = command->presses;
   auto host = engine::DesktopHost::open(game, desktop, &error);
   if (!host) {
     std::fprintf(stderr, "railrun: %s\n", error.c_str());

@@ -91,6 +91,9 @@ int DesktopHost::run() {
     const double realSeconds = screenshot ? kScreenshotFrameSeconds : (frame == 0 ? 1.0 / 60 : secondsBetween(last, now));
     if (frame > 0) report_.worstFrame = std::max(report_.worstFrame, secondsBetween(last, now));
     last = now;
+    for (const KeyPress& press : options_.presses)
+      if (screenshot && press.frame == frame + 1)
+        keyboard_.keyDown(press.key, frame * kScreenshotFrameSeconds, engine_.world(), engine_.input());
     engine_.frame(realSeconds);
     keyboard_.frameDone();
     renderFrame();

@@ -5,13 +5,15 @@
 // fullscreen. Losing the window's focus reports an application pause, regaining it
 // the return. At quit the engine saves the stored settings.
 //
-// Screenshot mode runs a fixed number of frames of exactly 1/60 s, writes the last
-// one as a PNG and stops: deterministic pictures for tests and docs.
+// Screenshot mode runs a fixed number of frames of exactly 1/60 s, optionally pressing
+// scripted keys on the way, writes the last one as a PNG and stops: deterministic
+// pictures of any screen for tests and docs.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/keyboard_mapper.hpp"
 #include "platform/desktop/window.hpp"
@@ -30,6 +32,7 @@ struct DesktopOptions {
   KeyboardMapping keys;
   std::filesystem::path screenshot;  // screenshot mode when set
   int frames = 1;                    // frames before the screenshot
+  std::vector<KeyPress> presses;     // screenshot mode: keys pressed on the way
 };
 
 class DesktopHost {

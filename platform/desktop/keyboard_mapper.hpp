@@ -25,6 +25,12 @@ class World;
 
 enum class MappedKey { Left, Right, Up, Down, Space, Enter, Escape, Shift };
 
+// A key pressed by a script (screenshot mode) just before frame `frame` (1 = the first).
+struct KeyPress {
+  int frame;
+  MappedKey key;
+};
+
 struct KeyboardMapping {
   double doublePressSeconds = 0.4;  // most real time between the two Shift presses
   int swipeFrames = 4;              // frames from press to release

@@ -115,8 +115,33 @@ TEST_F(WindowTest, DrawsTheTestSceneWhereItBelongs) {
   EXPECT_TRUE(fs::exists(folder / "data" / "settings.db")) << "stored settings are saved at quit";
 }
 
+TEST_F(WindowTest, AnArrowKeyDrawsTheFocusRingAroundTheScreensButton) {
+  // Gold pixels in the row through the middle of the start button, just left of it.
+  const auto ringPixels = [&](const std::string& presses) {
+    const fs::path shot = folder / "focus.png";
+    const ProgramRun run = runRailrun("--scene test --mute --size 640x360 --frames 6 --data-dir '" +
+                                      (folder / "data").string() + "' --screenshot '" + shot.string() + "' " + presses);
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string error;
+    const auto picture = decodeImage(bytes, &error);
+    if (!picture) return -1;
+    int gold = 0;
+    for (int x = 225; x < 245; ++x) {  // the button's left edge is at x = 245
+      const std::uint8_t* p = picture->pixel(x, 319);
+      gold += p[0] > 220 && p[1] > 160 && p[1] < 225 && p[2] < 110;
+    }
+    return gold;
+  };
+  EXPECT_EQ(ringPixels(""), 0);
+  EXPECT_GE(ringPixels("--press right@3"), 2);
+}
+
 TEST_F(WindowTest, CommandLineMistakesStopWithOneLine) {
-  for (const char* arguments : {"--size 12", "--size 800by600", "--frames 0", "--bogus", "--scene nowhere"}) {
+  for (const char* arguments : {"--size 12", "--size 800by600", "--frames 0", "--bogus", "--scene nowhere",
+                                "--screenshot x.png --press up@0", "--screenshot x.png --press jump@5",
+                                "--press up@5"}) {
     const ProgramRun run = runRailrun(arguments);
     EXPECT_EQ(run.status, 2) << arguments << ": " << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << arguments << ": " << run.output;
