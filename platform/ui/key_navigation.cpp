@@ -39,8 +39,8 @@ void KeyNavigation::refresh(const World& world) {
       continue;
     }
     buttons_.push_back(b);
-    if (const KeyRole* role = e.object->getComponent<KeyRole>(); role && role->isActiveAndEnabled())
-      (role->kind == KeyRole::Main ? main_ : back_) = b;
+    for (const KeyRole* role : e.object->getComponents<KeyRole>())
+      if (role->isActiveAndEnabled()) (role->kind == KeyRole::Main ? main_ : back_) = b;
     if (b->keyFocus_) focused_ = b;
   }
 }

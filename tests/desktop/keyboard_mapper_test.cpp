@@ -212,6 +212,13 @@ TEST_F(KeyScreens, EachKeyPressesTheButtonOfTheTopmostScreenOrSwipesInARun) {
   }
 }
 
+TEST_F(KeyScreens, OneButtonMayBeBothMainAndBack) {
+  show("menu");
+  ui::markKey(*start, KeyRole::Back);
+  press({MappedKey::Escape, MappedKey::Enter});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"start", "start"}));
+}
+
 TEST_F(KeyScreens, AMainButtonThatCannotBePressedLeavesTheKeysToTheRun) {
   show("menu");
   start->interactable = false;
