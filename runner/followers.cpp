@@ -44,3 +44,10 @@ void checkposisonplayer::lateUpdate() {
   const engine::Vec3 at = taget->position();
   transform().setPosition({transform().position().x, at.y, at.z});
 }
+
+void RideAlong::lateUpdate() {
+  if (!target) return;
+  const engine::Vec3 at = target->position();
+  const engine::Vec3 own = transform().position();
+  transform().setPosition(alongside ? at + engine::Vec3{0, 0, ahead} : engine::Vec3{own.x, own.y, at.z + ahead});
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The small followers of the camera rig, all run after the frame's movement:
-// the look-at target, the chaser's follower and a lane-keeping follower.
+// The small followers, all run after the frame's movement: the look-at target, the
+// chaser's follower, a lane-keeping follower and the volumes that ride along.
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/class_state.hpp"
@@ -52,6 +52,21 @@ class checkposisonplayer : public engine::Behaviour {
 
   checkposisonplayer() = default;
   checkposisonplayer(const checkposisonplayer&) = default;
+
+ protected:
+  void lateUpdate() override;
+};
+
+// Keeps its object a fixed offset from the target along z; with alongside set it also
+// takes the target's x and y, otherwise it keeps its own.
+class RideAlong : public engine::Behaviour {
+ public:
+  engine::Transform* target = nullptr;  // scene
+  float ahead = 0;
+  bool alongside = false;
+
+  RideAlong() = default;
+  RideAlong(const RideAlong&) = default;
 
  protected:
   void lateUpdate() override;

@@ -176,6 +176,9 @@ class Playermuving : public engine::Behaviour {
   engine::Routine delayfordestroiiteam(int value, std::string nameiteam);
   void setalowvan();
   void stopanimationitem(const std::string& nameitemanimation, const std::string& nameitem);
+  // A coin touched: counted (twice with double coins), hidden back into the ring, and
+  // the boost gauge charged; an end-of-flight marker also ends its flight.
+  void collectCoin(engine::GameObject& coin);
 
   // Animator parameter helpers; a runner without a character model ignores them.
   void setAnimBool(const char* name, bool value);
@@ -195,8 +198,10 @@ class Playermuving : public engine::Behaviour {
   // A side face of the railway's edge met during an outward lane change: back to the lane.
   void bounceOffEdge(const engine::Collision& contact);
   void onCollisionExit(const engine::Collision& other) override;
-  // Pick-ups the runner's body enters, by the item's tag.
+  // Coins, items and scenery zones (playermuving_pickups.cpp).
   void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerStay(engine::Collider& other) override;
+  void onTriggerExit(engine::Collider& other) override;
 
  private:
   void startUp();
@@ -205,6 +210,16 @@ class Playermuving : public engine::Behaviour {
   engine::Routine repeatMenuPose();
   void playSwipe();
   engine::Routine laneChange(int direction);
+  // The climbs' last step, also taken when a climb gives up.
+  void endShortClimb();
+  void endJetpackClimb();
+  // Both flights start by dropping the board and hiding the shoes.
+  void dropGroundGear(bool clearShoes);
+  void setColliders(bool on);
+  // Weightless without gravity in flight; mass 1 under gravity on the ground.
+  void setFlightBody(bool flying);
+  // The camera dips first when a flight starts high.
+  void startFlightDip();
 
   float mainvectory = 20;
   int revivals_ = 0;  // continues so far; a catch's pose fix stops at the next one

@@ -10,6 +10,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "scenes/hud_content.hpp"
+#include "scenes/pickup_content.hpp"
 #include "scenes/runner_content.hpp"
 #include "scenes/sounds.hpp"
 #include "scenes/track_content.hpp"
@@ -93,7 +94,7 @@ void buildGameScene(engine::World& world) {
   buildRunner(world);
   buildCameraRig(world);
   tintCameras(world);
-  buildTrack(world);
+  buildPickups(world, buildTrack(world));
   buildStartUi(world);
 }
 

@@ -9,6 +9,8 @@ class missionsettings : public engine::Behaviour {
  public:
   static inline engine::ClassWide<missionsettings*> instance{"missionsettings.instance", nullptr};
 
+  int magnuts = 0;  // magnet pick-ups in this scene, tested by missions 6 and 9
+
   missionsettings() = default;
   missionsettings(const missionsettings&) = default;
   ~missionsettings() override {

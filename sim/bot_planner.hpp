@@ -24,8 +24,8 @@ struct RunnerModel {
   float laneChangeSpeed = 20;
   // Frames from the swipe being queued until the runner starts to move, at the soonest;
   // with the physics steps falling between frames a move may start lateFrames later.
-  int jumpLatency = 2, rollLatency = 2, laneLatency = 4;
-  int lateFrames = 2;
+  int jumpLatency = 2, rollLatency = 2, laneLatency = 2;
+  int lateFrames = 4;
 };
 
 struct PlanRequest {

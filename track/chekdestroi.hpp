@@ -1,9 +1,10 @@
 #pragma once
-// The behaviour of every pool coin and of the two end-of-flight markers: spin, magnet
-// pull, and the end of a flight when the runner passes a marker. Filled in with the
-// track cleanup; the runner disables it on a collected coin.
+// The behaviour of every pool coin and of the two end-of-flight markers: the coin's
+// child spins (the trigger on the coin itself stays still), the magnet pulls nearby
+// coins to the runner, and a marker the runner has passed ends its flight.
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/math.hpp"
 
 namespace engine {
 class GameObject;
@@ -12,12 +13,30 @@ class Transform;
 
 class Chekdestroi : public engine::Behaviour {
  public:
+  static constexpr float kSpinDegreesPerSecond = 150;
+  static constexpr float kMagnetAhead = 7;  // units of z ahead of the runner still pulled
+  static constexpr float kMagnetReach = 9;
+
   engine::GameObject* coin = nullptr;  // the spinning child "Coincon"
-  float speed = 10;
+  float speed = 10;                    // magnet pull
   bool rotaychidcoi = false;
   bool alow = true;
   engine::Transform* target = nullptr;
 
   Chekdestroi() = default;
   Chekdestroi(const Chekdestroi&) = default;
+
+  // A pool coin handed out again: its behaviour back on and its look shown, however
+  // it was collected before.
+  static void makeWhole(engine::GameObject& coin);
+
+ protected:
+  void start() override;
+  void update() override;
+
+ private:
+  void endFlightWhenPassed(float runnerZ);
+  void pullToward(engine::Vec3 runner, float dt);
+
+  float spinDelay_ = 0;  // coins start to spin out of step
 };

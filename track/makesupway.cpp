@@ -350,9 +350,11 @@ void Makesupway::bringRunnerBack(float behindFront) {
     return;
   }
   const Vec3 at = p->transform().position();
-  startRoutine(CreateCoinWenDie(at.z + 16.0f));
+  const float z = checkshowx - behindFront;
+  // Laid ahead of where the runner is put, not of where it was.
+  startRoutine(CreateCoinWenDie(z + 16.0f));
   p->startRoutine(p->backtotruposison());
-  p->transform().setPosition({0, at.y, checkshowx - behindFront});
+  p->transform().setPosition({0, at.y, z});
 }
 
 void Makesupway::visitFields(engine::FieldVisitor& v) {

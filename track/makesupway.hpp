@@ -84,9 +84,34 @@ class Makesupway : public engine::Behaviour {
   bool alowback = true;
   bool callback = true;
 
-  // Coin pool state read here (filled by the coin placement).
+  // ---- coins (makesupway_coins.cpp) ----
+  // The ring hands out kRingCoins coins; the two end-of-flight markers follow it in the
+  // pool. The ring holds the longest jetpack trail (150 + 45 x level 5 coins) whole.
+  static constexpr int kRingCoins = 400;
+  static constexpr int kPoolCoins = kRingCoins + 2;
+  const engine::GameObject* makeitemcoin = nullptr;  // one coin (scene)
+  ObjectList ManagerAllcoin;                         // ring coins, then "coinend", "coinendtem2"
+  engine::Vec3 vectorcoin{0.0f};
+  int valuecoinintance = 0;
+  engine::Vec3 tranformcoin{0.0f};
+  engine::Vec3 tranformiteflybt{0.0f}, tranformiteflyl{0.0f}, tranformiteflyr{0.0f};
+  ObjectList mb;                          // the long trail being laid
   engine::GameObject* coinend = nullptr;  // end-of-flight marker of the last long flight
+  ObjectList hidecoin;                    // hidden with every clearing (scene)
+  bool ismakecoin = true;
   bool AlowlcreatecoinforFly = true;
+
+  // ---- items (makesupway_items.cpp) ----
+  const engine::GameObject* makeitemx2coin = nullptr;
+  const engine::GameObject* makeitemnhay = nullptr;
+  const engine::GameObject* makeitemhutcoin = nullptr;
+  const engine::GameObject* makeitembay = nullptr;
+  const engine::GameObject* makeitembaylong = nullptr;
+  const engine::GameObject* makeitemkey = nullptr;
+  const engine::GameObject* makeitembox = nullptr;
+  const engine::GameObject* makeitemvan = nullptr;
+  engine::Vec3 tranformitem{0.0f};
+  ObjectList ManagerAllitem;  // items placed by the draw and not yet destroyed
 
   Makesupway() = default;
   Makesupway(const Makesupway& other) = default;
@@ -119,14 +144,28 @@ class Makesupway : public engine::Behaviour {
   engine::Routine MuvingbackAllemtyWendie();
   engine::Routine MuvingbackAllemtyWenhaveitemVan(bool checkvan);
 
-  // Coin and item placement.
+  // ---- coin and item placement ----
+  // Makes the coin pool and the two markers (the generator's start, last).
   void Createcoin();
+  // Hands out the next ring coin at tranformcoin, whole and shown.
+  void GetPositioncoin();
+  // One line of coins: `value` coins of shape `style` from spot `styleposison` at z.
+  engine::Routine Createitem(int value, float tranformz, stylecreatecoin style, stylecreatecoinposisition styleposison);
+  // The coin layout (1..15) of a pattern whose first obstacle is at z tranormzz.
   engine::Routine Createcoinformap(int map, float tranormzz);
   engine::Routine CreateCoinWenDie(float ztranform);
   engine::Routine CreaTeCoinInmap5();
   engine::Routine creacoinforitemfly(float tranformzst);
   engine::Routine createcoinforitemflylong(float tranformzst);
+  // Hides every coin and destroys the drawn items (track resets).
   void Deletecoin();
+  engine::Routine Delaydestroi();
+  // At most one drawn item (or none) at z on spot stylecreate.
+  engine::Routine createallitem(float transformz, createitemposition stylecreate);
+  // The template of an item kind ("x2coin", "giay", ..., "van"), or nullptr.
+  const engine::GameObject* itemTemplate(std::string_view kind) const;
+  // A drawn item is going away: it leaves ManagerAllitem.
+  void forgetItem(const engine::GameObject& item);
 
  protected:
   void start() override;
@@ -143,6 +182,12 @@ class Makesupway : public engine::Behaviour {
   // with the coins of the fresh start ahead of it.
   void bringRunnerBack(float behindFront);
   engine::Routine reopenAlowback();
+
+  // The ring coin at valuecoinintance, made whole again; the index moves on.
+  engine::GameObject* nextRingCoin();
+  // Makes one item of `kind` at `at` (not recorded); nullptr without a template.
+  engine::GameObject* placeItem(std::string_view kind, engine::Vec3 at);
+  void placeTrailItems(int r, bool longTrail);
 
   ObjectList privateList_;  // obstacles whose list name matched no pool list
   bool poolBuilt_ = false;

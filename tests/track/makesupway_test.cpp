@@ -140,6 +140,9 @@ TEST(MakesupwayStart, TutorialRunPlacesOnePatternAt95) {
 
 TEST(MakesupwayRun, PatternsArriveEveryStrideAboutNinetySixAhead) {
   TrackWorld t(7, false);
+  // The coin layouts' item draws share the random numbers: keep the layouts from
+  // reaching one, so that only the pattern draws are replayed here.
+  t.generator->timedelay = 1e9f;
   t.frames(kStartUpFrames);
   engine::Random rng(7);
   const int r0 = drawOtherThan(rng, 12, 0);

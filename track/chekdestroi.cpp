@@ -1,0 +1,62 @@
+#include "track/chekdestroi.hpp"
+
+#include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
+#include "runner/manageritem.hpp"
+#include "runner/playermuving.hpp"
+
+namespace {
+constexpr float kLongFlightPullGrowth = 1.3f;  // per frame while a jetpack flies
+}
+
+void Chekdestroi::makeWhole(engine::GameObject& c) {
+  if (auto* behaviour = c.getComponent<Chekdestroi>()) behaviour->setEnabled(true);
+  if (c.transform().childCount() > 0) c.transform().child(0)->gameObject().setActive(true);
+}
+
+void Chekdestroi::start() {
+  if (!gameObject().compareTag("coin")) return;
+  coin = gameObject().findChild("Coincon");
+  spinDelay_ = random().range(0.0f, 1.0f);
+}
+
+void Chekdestroi::update() {
+  Playermuving* player = Playermuving::player;
+  if (!player) return;
+  const float dt = time().deltaTime;
+  if (gameObject().compareTag("coin")) {
+    const engine::Vec3 runner = player->transform().position();
+    const std::string& name = gameObject().name();
+    if (name == "coinendtem2" || name == "coinend") endFlightWhenPassed(runner.z);
+    else if (Manageritem::hutcoin) pullToward(runner, dt);
+  }
+  if (!rotaychidcoi) {
+    spinDelay_ -= dt;
+    rotaychidcoi = spinDelay_ <= 0;
+  }
+  if (rotaychidcoi && coin) coin->transform().rotate({0.0f, kSpinDegreesPerSecond * dt, 0.0f});
+}
+
+void Chekdestroi::endFlightWhenPassed(float runnerZ) {
+  if (transform().position().z >= runnerZ || !gameObject().activeSelf()) return;
+  Playermuving* player = Playermuving::player;
+  if (gameObject().name() == "coinendtem2") player->startRoutine(player->exitdelaydestroiitemlong());
+  else player->startRoutine(player->exitdelaydestroiitem());
+  gameObject().setActive(false);
+}
+
+void Chekdestroi::pullToward(engine::Vec3 runner, float dt) {
+  const engine::Vec3 at = transform().position();
+  if (at.z > runner.z + kMagnetAhead || glm::distance(at, runner) >= kMagnetReach) return;
+  speed = Manageritem::baylongcoin ? speed * kLongFlightPullGrowth : 10.0f;
+  const float step = speed * dt;
+  engine::Vec3 move{0.0f};
+  if (at.z > runner.z) move.z = -2 * step;
+  else if (at.z < runner.z) move.z = 4 * step;
+  if (at.x > runner.x) move.x = -step;
+  else if (at.x < runner.x) move.x = step;
+  if (at.y > runner.y) move.y = -step;
+  else if (at.y < runner.y) move.y = step;
+  transform().translate(move);
+}
