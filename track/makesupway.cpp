@@ -376,4 +376,8 @@ void Makesupway::visitFields(engine::FieldVisitor& v) {
   v.field("alowback", alowback);
   v.field("callback", callback);
   v.field("AlowlcreatecoinforFly", AlowlcreatecoinforFly);
+  v.field("valuecoinintance", valuecoinintance);
+  v.field("tranformcoin", tranformcoin);
+  v.field("ismakecoin", ismakecoin);
+  v.field("tranformitem", tranformitem);
 }
