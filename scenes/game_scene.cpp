@@ -9,6 +9,7 @@
 #include "platform/ui/builders.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "scenes/boost_content.hpp"
 #include "scenes/hud_content.hpp"
 #include "scenes/pickup_content.hpp"
 #include "scenes/runner_content.hpp"
@@ -53,7 +54,7 @@ void tintCameras(engine::World& world) {
     }
 }
 
-void buildSounds(engine::World& world) {
+GameSounds buildSounds(engine::World& world) {
   engine::GameObject& root = world.createObject("Soundmanager");
   root.addComponent<Soundmanager>();
   const GameSounds sounds = makeGameSounds();
@@ -64,10 +65,11 @@ void buildSounds(engine::World& world) {
     source.setClip(sounds.find(name));
     source.setLoop(std::string_view(name) == "backgroud");
   }
+  return sounds;
 }
 
 // The run's interface and, until the menus arrive, the menu's play button.
-void buildStartUi(engine::World& world) {
+void buildStartUi(engine::World& world, const GameSounds& sounds) {
   engine::Canvas& canvas = engine::ui::makeCanvas(world, "Canvas");
   // The screens' cards (600 x 680) fit a window of any shape, a short wide one too.
   canvas.minimumSize = {640, 720};
@@ -83,19 +85,20 @@ void buildStartUi(engine::World& world) {
   engine::ui::markKey(start, engine::KeyRole::Main);
   controller.startbutton = &start.gameObject();
   buildHud(canvas, controller);
+  buildBoost(world, canvas, sounds);
 }
 
 }  // namespace
 
 void buildGameScene(engine::World& world) {
   world.createObject("managerdata").addComponent<managerdata>();
-  buildSounds(world);
+  const GameSounds sounds = buildSounds(world);
   buildLook(world);
   buildRunner(world);
   buildCameraRig(world);
   tintCameras(world);
   buildPickups(world, buildTrack(world));
-  buildStartUi(world);
+  buildStartUi(world, sounds);
 }
 
 }  // namespace railrun
