@@ -16,6 +16,7 @@
 #include "runner/boost_effects.hpp"
 #include "runner/followers.hpp"
 #include "runner/slideraxspeed.hpp"
+#include "scenes/pickup_content.hpp"
 #include "scenes/primitives.hpp"
 #include "scenes/sounds.hpp"
 
@@ -107,7 +108,8 @@ void buildIcons(engine::Canvas& canvas, Slideraxspeed& gauge) {
 }
 
 void buildEmitter(engine::World& world, Slideraxspeed& gauge, const GameSounds& sounds) {
-  GameObject& emitter = world.createTemplate("coinsound");
+  // A short name: its copies' names fit the audio play record without allocating.
+  GameObject& emitter = world.createTemplate("coinsfx");
   emitter.addComponent<engine::AudioSource>().setClip(sounds.find("coin"));
   gauge.coin = &emitter;
 }
@@ -140,6 +142,7 @@ GameObject& debris(Maker& m, const char* name, engine::Material look, Vec3 size)
 
 void buildSmashVolume(engine::World& world, GameObject& runner, Slideraxspeed& gauge) {
   GameObject& volume = world.createObject("_showmaxspeed");
+  volume.setLayer(kSmashLayer);
   auto& body = volume.addComponent<engine::Rigidbody>();
   body.setIsKinematic(true);
   body.setUseGravity(false);

@@ -4,6 +4,7 @@
 #include "platform/core/world.hpp"
 #include "platform/graphics/mesh_renderer.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "runner/followers.hpp"
 #include "scenes/primitives.hpp"
@@ -49,6 +50,7 @@ const GameObject& coinTemplate(engine::World& world) {
   Maker m(world, true);
   GameObject& coin = m.node("coin");
   coin.setTag("coin");
+  coin.setLayer(kCoinLayer);
   coin.addComponent<engine::SphereCollider>(kCoinRadius).setIsTrigger(true);
   coin.addComponent<Chekdestroi>();
   GameObject& spin = m.node("Coincon", &coin);
@@ -66,6 +68,7 @@ const GameObject& coinTemplate(engine::World& world) {
 GameObject& itemRoot(Maker& m, const char* name, const char* tag, GameObject*& model) {
   GameObject& root = m.node(name);
   root.setTag(tag);
+  root.setLayer(kItemLayer);
   root.addComponent<engine::BoxCollider>(kItemTrigger).setIsTrigger(true);
   root.addComponent<Intheitem>();
   GameObject& con = m.node("conitem", &root);
@@ -189,8 +192,10 @@ void buildItems(engine::World& world, Makesupway& g) {
 // ---- the volumes that ride along -------------------------------------------------
 
 // A kinematic box trigger that keeps `ahead` units of z from the runner.
-GameObject& ridingVolume(engine::World& world, const char* name, engine::Transform& runner, float ahead, Vec3 size) {
+GameObject& ridingVolume(engine::World& world, const char* name, engine::Transform& runner, float ahead, Vec3 size,
+                         int layer) {
   GameObject& o = world.createObject(name);
+  o.setLayer(layer);
   o.transform().setPosition({0, size.y / 2 - 8, runner.position().z + ahead});
   auto& body = o.addComponent<engine::Rigidbody>();
   body.setIsKinematic(true);
@@ -210,13 +215,24 @@ constexpr Vec3 kTrailSize{26, 48, 4}, kRevealSize{26, 48, 80};
 void buildVolumes(engine::World& world) {
   GameObject* runner = world.find("player");
   if (!runner) return;  // a track on its own has nothing to follow
-  ridingVolume(world, "goodCPU", runner->transform(), kTrailAhead, kTrailSize).addComponent<goodCPU>();
-  ridingVolume(world, "GoddCPUshow", runner->transform(), kRevealAhead, kRevealSize).addComponent<GoddCPUshow>();
+  ridingVolume(world, "goodCPU", runner->transform(), kTrailAhead, kTrailSize, kTrailLayer).addComponent<goodCPU>();
+  ridingVolume(world, "GoddCPUshow", runner->transform(), kRevealAhead, kRevealSize, kRevealLayer)
+      .addComponent<GoddCPUshow>();
+}
+
+void setLayers(engine::PhysicsWorld& physics) {
+  for (int layer = 0; layer < engine::PhysicsWorld::kLayerCount; ++layer) {
+    physics.setLayerCollision(kRevealLayer, layer, layer == kItemLayer);
+    physics.setLayerCollision(kTrailLayer, layer, layer == 0 || layer == kItemLayer || layer == kCoinLayer);
+    physics.setLayerCollision(kSmashLayer, layer, layer == 0 || layer == kItemLayer);
+    physics.setLayerCollision(kCoinLayer, layer, layer == 0 || layer == kTrailLayer);
+  }
 }
 
 }  // namespace
 
 void buildPickups(engine::World& world, Makesupway& track) {
+  if (world.parts().physics) setLayers(world.physics());  // a bare track world has none
   track.makeitemcoin = &coinTemplate(world);
   buildItems(world, track);
   buildVolumes(world);

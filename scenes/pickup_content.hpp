@@ -12,6 +12,15 @@ class World;
 
 namespace railrun {
 
+// Physics layers of what the runner collects and of the volumes that ride along: each
+// volume meets only what it acts on, so that the many coins inside the long reveal
+// volume cost nothing. The runner and the obstacles are on layer 0.
+inline constexpr int kItemLayer = 20;
+inline constexpr int kCoinLayer = 21;
+inline constexpr int kRevealLayer = 22;
+inline constexpr int kTrailLayer = 23;
+inline constexpr int kSmashLayer = 24;
+
 // Call after buildTrack and buildRunner: the templates go to the generator, the
 // volumes follow the object "player".
 void buildPickups(engine::World& world, Makesupway& track);

@@ -17,6 +17,8 @@ void Chekdestroi::makeWhole(engine::GameObject& c) {
 
 void Chekdestroi::start() {
   if (!gameObject().compareTag("coin")) return;
+  const std::string& name = gameObject().name();
+  kind_ = name == "coinendtem2" ? Kind::JetpackEnd : name == "coinend" ? Kind::ShortFlightEnd : Kind::Coin;
   coin = gameObject().findChild("Coincon");
   spinDelay_ = random().range(0.0f, 1.0f);
 }
@@ -25,12 +27,8 @@ void Chekdestroi::update() {
   Playermuving* player = Playermuving::player;
   if (!player) return;
   const float dt = time().deltaTime;
-  if (gameObject().compareTag("coin")) {
-    const engine::Vec3 runner = player->transform().position();
-    const std::string& name = gameObject().name();
-    if (name == "coinendtem2" || name == "coinend") endFlightWhenPassed(runner.z);
-    else if (Manageritem::hutcoin) pullToward(runner, dt);
-  }
+  if (kind_ == Kind::ShortFlightEnd || kind_ == Kind::JetpackEnd) endFlightWhenPassed(player->transform().position().z);
+  else if (kind_ == Kind::Coin && Manageritem::hutcoin) pullToward(player->transform().position(), dt);
   if (!rotaychidcoi) {
     spinDelay_ -= dt;
     rotaychidcoi = spinDelay_ <= 0;
@@ -41,7 +39,7 @@ void Chekdestroi::update() {
 void Chekdestroi::endFlightWhenPassed(float runnerZ) {
   if (transform().position().z >= runnerZ || !gameObject().activeSelf()) return;
   Playermuving* player = Playermuving::player;
-  if (gameObject().name() == "coinendtem2") player->startRoutine(player->exitdelaydestroiitemlong());
+  if (kind_ == Kind::JetpackEnd) player->startRoutine(player->exitdelaydestroiitemlong());
   else player->startRoutine(player->exitdelaydestroiitem());
   gameObject().setActive(false);
 }

@@ -38,5 +38,7 @@ class Chekdestroi : public engine::Behaviour {
   void endFlightWhenPassed(float runnerZ);
   void pullToward(engine::Vec3 runner, float dt);
 
-  float spinDelay_ = 0;  // coins start to spin out of step
+  enum class Kind { Other, Coin, ShortFlightEnd, JetpackEnd };
+  Kind kind_ = Kind::Other;  // by tag and name, read once: names do not change in play
+  float spinDelay_ = 0;      // coins start to spin out of step
 };

@@ -41,6 +41,11 @@ class Routine {
     void return_void() {}
     void unhandled_exception() { std::terminate(); }  // game code raises nothing
 
+    // Frames come from a pool of reused blocks: routines start all the time (every
+    // lane change, every line of coins), and a steady frame should not allocate.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Scheduler* scheduler = nullptr;
     Wait wait;
   };

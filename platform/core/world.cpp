@@ -1,7 +1,9 @@
 #include "platform/core/world.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <span>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/frame_system.hpp"
@@ -211,8 +213,19 @@ void World::refreshActivity(GameObject& o) {
   if (changed && !now) scheduler_.stopOwnedBy(&o);
   if (changed)
     for (std::size_t i = 0; i < o.components_.size(); ++i) refreshComponent(*o.components_[i]);
-  // Copy: a hook may reparent children.
-  const std::vector<Transform*> children = o.transform_.children_;
+  // Copy: a hook may reparent children. Most objects have a few, copied without
+  // allocating: pooled objects are shown and hidden all the time.
+  const std::vector<Transform*>& live = o.transform_.children_;
+  std::array<Transform*, 16> few;
+  std::vector<Transform*> many;
+  std::span<Transform* const> children;
+  if (live.size() <= few.size()) {
+    std::copy(live.begin(), live.end(), few.begin());
+    children = {few.data(), live.size()};
+  } else {
+    many = live;
+    children = many;
+  }
   for (Transform* c : children) refreshActivity(c->gameObject());
 }
 
