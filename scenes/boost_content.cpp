@@ -98,10 +98,11 @@ void buildGauge(GameObject& hud, Slideraxspeed& gauge) {
 
 // The point over the runner where the coin icons set off, and their template there.
 void buildIcons(engine::Canvas& canvas, Slideraxspeed& gauge) {
-  GameObject& over = canvas.gameObject();
-  engine::Image& follow = disc(over, "imgposition", Layout::at(Anchor::BottomLeft, {0, 0}, {1, 1}), kGold.withAlpha(0));
+  engine::RectTransform& screen = engine::ui::makeGroup(canvas.gameObject(), "coinflight", Layout::fill());
+  engine::Image& follow =
+      disc(screen.gameObject(), "imgposition", Layout::at(Anchor::BottomLeft, {0, 0}, {1, 1}), kGold.withAlpha(0));
   gauge.imgposition = &follow;
-  gauge.rectranform = canvas.gameObject().getComponent<engine::RectTransform>();
+  gauge.rectranform = &screen;
   engine::Image& icon = disc(follow.gameObject(), "coinicon", centred(30), kGold);
   icon.setEnabled(false);  // the home itself shows nothing; its copies fly
   gauge.makeintance = &icon.gameObject();

@@ -12,6 +12,7 @@
 #include "track/goodcpu.hpp"
 #include "track/intheitem.hpp"
 #include "track/makesupway.hpp"
+#include "track/shader.hpp"
 
 namespace railrun {
 namespace {
@@ -212,9 +213,20 @@ GameObject& ridingVolume(engine::World& world, const char* name, engine::Transfo
 constexpr float kTrailAhead = -14, kRevealAhead = 30;
 constexpr Vec3 kTrailSize{26, 48, 4}, kRevealSize{26, 48, 80};
 
+// A soft dark disc under the runner.
+void buildShadow(engine::World& world, GameObject& runner) {
+  Maker m(world);
+  GameObject& blob = m.node("shadow");
+  Material dark = plain(Color::hex(0x2b1a10, 0.35f));
+  dark.unlit = true;
+  m.part("disc", blob, MeshKind::Cylinder, dark, {0, 0.02f, 0}, {0.9f, 0.01f, 0.9f});
+  blob.addComponent<shader>().playertaget = &runner.transform();
+}
+
 void buildVolumes(engine::World& world) {
   GameObject* runner = world.find("player");
   if (!runner) return;  // a track on its own has nothing to follow
+  buildShadow(world, *runner);
   ridingVolume(world, "goodCPU", runner->transform(), kTrailAhead, kTrailSize, kTrailLayer).addComponent<goodCPU>();
   ridingVolume(world, "GoddCPUshow", runner->transform(), kRevealAhead, kRevealSize, kRevealLayer)
       .addComponent<GoddCPUshow>();
