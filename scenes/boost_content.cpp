@@ -90,7 +90,7 @@ void buildGauge(GameObject& hud, Slideraxspeed& gauge) {
   engine::Button& tap = engine::ui::makeButton(root, "maxspeedbutton", Layout::fill(), "", style, [] {
     if (Slideraxspeed* g = Slideraxspeed::instance) g->ClicToMaxSpeed();
   });
-  (void)tap;
+  engine::ui::markKey(tap, engine::KeyRole::Action);  // Enter in a run
   GameObject& states = engine::ui::makeGroup(root, "maxspeedojectanimator", Layout::fill()).gameObject();
   states.addComponent<engine::Animator>().setEnabled(false);
   gauge.maxspeedojectanimator = &states;

@@ -55,6 +55,7 @@ void KeyboardMapper::inRun(MappedKey key, double seconds, Input& input) {
       break;
     }
     case MappedKey::Space: swipe(input, 0, 1); break;
+    case MappedKey::Enter: navigation_.pressAction(); break;
     case MappedKey::Shift:
       if (seconds - lastShift_ <= mapping_.doublePressSeconds) {
         const Vec2 centre{input.screenWidth() * 0.5f, input.screenHeight() * 0.45f};

@@ -8,7 +8,7 @@
 //   Left/A Right/D       focus to the next button       a swipe that way across ~30%
 //   Up/W Down/S            that way                       of the screen
 //   Space                press the focused button,      a swipe up
-//   Enter                  else the main one            nothing
+//   Enter                  else the main one            the run's action button
 //   Esc                  the back button, when there is one (a run's: pause)
 //   Shift twice quickly  nothing                        a double tap at the centre
 //

@@ -30,7 +30,7 @@ const Button* buttonAbove(const GameObject& hit) {
 void KeyNavigation::refresh(const World& world) {
   collectDrawOrder(world, order_);
   buttons_.clear();
-  main_ = back_ = focused_ = nullptr;
+  main_ = back_ = action_ = focused_ = nullptr;
   for (const UiElement& e : order_) {
     Button* b = e.object->getComponent<Button>();
     if (!b || !b->isActiveAndEnabled() || !b->interactable) continue;
@@ -40,7 +40,8 @@ void KeyNavigation::refresh(const World& world) {
     }
     buttons_.push_back(b);
     for (const KeyRole* role : e.object->getComponents<KeyRole>())
-      if (role->isActiveAndEnabled()) (role->kind == KeyRole::Main ? main_ : back_) = b;
+      if (role->isActiveAndEnabled())
+        (role->kind == KeyRole::Main ? main_ : role->kind == KeyRole::Back ? back_ : action_) = b;
     if (b->keyFocus_) focused_ = b;
   }
 }
@@ -60,6 +61,8 @@ bool KeyNavigation::pressMain() {
 }
 
 bool KeyNavigation::pressBack() { return back_ && click(*back_); }
+
+bool KeyNavigation::pressAction() { return action_ && click(*action_); }
 
 Button* KeyNavigation::moveFocus(Vec2 direction) {
   Button* from = focused_ ? focused_ : main_;

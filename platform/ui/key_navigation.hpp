@@ -6,6 +6,7 @@
 //   main   the topmost marked KeyRole::Main: while there is one, a screen takes the
 //          keyboard; Enter or Space press the focused button, or else the main one
 //   back   the topmost marked KeyRole::Back: Esc presses it, on a screen or in a run
+//   action the topmost marked KeyRole::Action: Enter presses it in a run
 //   focus  the arrows move a focus ring (drawn by the UI renderer) from button to
 //          button; a pointer press hides it again (ui_system.hpp)
 
@@ -30,6 +31,7 @@ class KeyNavigation {
   const std::vector<Button*>& buttons() const { return buttons_; }
   Button* mainButton() const { return main_; }
   Button* backButton() const { return back_; }
+  Button* actionButton() const { return action_; }
   // The button showing the focus ring; nullptr while none does.
   Button* focused() const { return focused_; }
   // A screen that takes the keyboard is shown.
@@ -39,6 +41,8 @@ class KeyNavigation {
   bool pressMain();
   // Esc: clicks the back button. False when there is none.
   bool pressBack();
+  // Enter in a run: clicks the action button. False when there is none.
+  bool pressAction();
   // An arrow, direction in screen pixels (y up): the focus goes from the focused button
   // (or the main one) to the nearest reachable button that lies that way, and stays put
   // when none does. Returns the focused button.
@@ -52,6 +56,7 @@ class KeyNavigation {
   std::vector<Button*> buttons_;
   Button* main_ = nullptr;
   Button* back_ = nullptr;
+  Button* action_ = nullptr;
   Button* focused_ = nullptr;
 };
 

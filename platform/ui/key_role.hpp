@@ -4,6 +4,7 @@
 // button (Esc presses it: declines, closes, goes back, or pauses a run); a button may
 // carry both. A screen that marks a main button takes the keyboard while it is shown;
 // one that marks none, such as a run's HUD, leaves the arrows and Space to the game.
+// A run's HUD may mark one action button instead: Enter presses it during a run.
 
 #include "platform/core/component.hpp"
 
@@ -11,7 +12,7 @@ namespace engine {
 
 class KeyRole : public Component {
  public:
-  enum Kind { Main, Back };
+  enum Kind { Main, Back, Action };
 
   explicit KeyRole(Kind kind = Main) : kind(kind) {}
   KeyRole(const KeyRole&) = default;

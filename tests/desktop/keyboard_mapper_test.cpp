@@ -125,7 +125,7 @@ TEST_F(KeyboardMapperTest, ShiftTwiceQuicklyDoubleTapsTheCentre) {
   EXPECT_TRUE(pressFrames.empty());
 }
 
-// The shapes of the game's screens: a run's HUD with its pause button, a menu with one
+// The shapes of the game's screens: a run's HUD with its pause and boost buttons, a menu with one
 // button, a modal offer over the HUD with a notice that may show, and a modal results
 // screen with two buttons side by side.
 class KeyScreens : public KeyboardMapperTest {
@@ -137,6 +137,7 @@ class KeyScreens : public KeyboardMapperTest {
     GameObject& root = ui::makeCanvas(world, "canvas").gameObject();
     hud = &ui::makeGroup(root, "hud", ui::Layout::fill()).gameObject();
     ui::markKey(button(*hud, "pause", ui::Layout::at(ui::Anchor::TopRight, {-20, -20}, {80, 80})), KeyRole::Back);
+    ui::markKey(button(*hud, "boost", ui::Layout::at(ui::Anchor::BottomLeft, {20, 20}, {120, 120})), KeyRole::Action);
     menu = &ui::makeGroup(root, "menu", ui::Layout::fill()).gameObject();
     start = &button(*menu, "start", ui::Layout::at(ui::Anchor::Bottom, {0, 40}, {300, 80}));
     ui::markKey(*start, KeyRole::Main);
@@ -182,7 +183,7 @@ TEST_F(KeyScreens, EachKeyPressesTheButtonOfTheTopmostScreenOrSwipesInARun) {
     bool swipes;
   } cases[] = {
       {"hud", {K::Escape}, {"pause"}, false},
-      {"hud", {K::Enter}, {}, false},  // no screen: nothing to press
+      {"hud", {K::Enter}, {"boost"}, false},  // no screen: the run's action button
       {"hud", {K::Space}, {}, true},   // a jump
       {"hud", {K::Up}, {}, true},
       {"menu", {K::Enter}, {"start"}, false},
