@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.hpp"
 #include "scenes/boost_content.hpp"
 #include "scenes/hud_content.hpp"
+#include "scenes/intro_content.hpp"
 #include "scenes/pickup_content.hpp"
 #include "scenes/runner_content.hpp"
 #include "scenes/sounds.hpp"
@@ -98,6 +99,7 @@ void buildGameScene(engine::World& world) {
   buildCameraRig(world);
   tintCameras(world);
   buildPickups(world, buildTrack(world));
+  buildIntro(world);
   buildStartUi(world, sounds);
 }
 
