@@ -148,8 +148,9 @@ void buildSmashVolume(engine::World& world, GameObject& runner, Slideraxspeed& g
   body.setIsKinematic(true);
   body.setUseGravity(false);
   // Across all three lanes, from just behind the runner to 8 ahead: obstacles break
-  // before the runner's body reaches them.
-  volume.addComponent<engine::BoxCollider>(Vec3{9, 8, 9}, Vec3{0, 2.5f, 3.5f}).setIsTrigger(true);
+  // before the runner's body reaches them. Its bottom stays above the floors (the runner
+  // runs 0.8 above them) and its sides inside the railway's edges.
+  volume.addComponent<engine::BoxCollider>(Vec3{7.6f, 7, 9}, Vec3{0, 2.8f, 3.5f}).setIsTrigger(true);
   auto& ride = volume.addComponent<RideAlong>();
   ride.target = &runner.transform();
   ride.alongside = true;

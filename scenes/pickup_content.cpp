@@ -192,12 +192,14 @@ void buildItems(engine::World& world, Makesupway& g) {
 
 // ---- the volumes that ride along -------------------------------------------------
 
-// A kinematic box trigger that keeps `ahead` units of z from the runner.
+// A kinematic box trigger that keeps `ahead` units of z from the runner, its bottom just
+// above the floors' tops and its sides inside the railway's edges: it never touches
+// either, so it costs nothing where nothing is to be done.
 GameObject& ridingVolume(engine::World& world, const char* name, engine::Transform& runner, float ahead, Vec3 size,
                          int layer) {
   GameObject& o = world.createObject(name);
   o.setLayer(layer);
-  o.transform().setPosition({0, size.y / 2 - 8, runner.position().z + ahead});
+  o.transform().setPosition({0, size.y / 2, runner.position().z + ahead});
   auto& body = o.addComponent<engine::Rigidbody>();
   body.setIsKinematic(true);
   body.setUseGravity(false);
@@ -211,7 +213,7 @@ GameObject& ridingVolume(engine::World& world, const char* name, engine::Transfo
 // The trailing volume's back is 16 behind the runner, out of the camera's view; the
 // reveal volume shows items from 70 ahead and lets them go 10 behind.
 constexpr float kTrailAhead = -14, kRevealAhead = 30;
-constexpr Vec3 kTrailSize{26, 48, 4}, kRevealSize{26, 48, 80};
+constexpr Vec3 kTrailSize{7.6f, 40, 4}, kRevealSize{7.6f, 40, 80};
 
 // A soft dark disc under the runner.
 void buildShadow(engine::World& world, GameObject& runner) {

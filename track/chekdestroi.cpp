@@ -1,5 +1,7 @@
 #include "track/chekdestroi.hpp"
 
+#include <cmath>
+
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
@@ -33,7 +35,10 @@ void Chekdestroi::update() {
     spinDelay_ -= dt;
     rotaychidcoi = spinDelay_ <= 0;
   }
-  if (rotaychidcoi && coin) coin->transform().rotate({0.0f, kSpinDegreesPerSecond * dt, 0.0f});
+  if (rotaychidcoi && coin) {
+    spinDegrees_ = std::fmod(spinDegrees_ + kSpinDegreesPerSecond * dt, 360.0f);
+    coin->transform().setLocalRotation(glm::angleAxis(glm::radians(spinDegrees_), engine::Vec3{0, 1, 0}));
+  }
 }
 
 void Chekdestroi::endFlightWhenPassed(float runnerZ) {

@@ -41,4 +41,5 @@ class Chekdestroi : public engine::Behaviour {
   enum class Kind { Other, Coin, ShortFlightEnd, JetpackEnd };
   Kind kind_ = Kind::Other;  // by tag and name, read once: names do not change in play
   float spinDelay_ = 0;      // coins start to spin out of step
+  float spinDegrees_ = 0;
 };
