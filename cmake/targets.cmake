@@ -24,6 +24,8 @@ function(railrun_test name)
   # Tests find the tree's files and the built programs through these.
   target_compile_definitions(${name} PRIVATE RAILRUN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     RAILRUN_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
+  # Run from the build folder: with CCACHE_BASEDIR set, ccache turns the two paths above
+  # into paths relative to it.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}." WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 endfunction()
