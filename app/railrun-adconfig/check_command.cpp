@@ -11,6 +11,7 @@
 #include "adconfig/config_failure.hpp"
 #include "adconfig/string_cipher.hpp"
 #include "app/railrun-adconfig/tool.hpp"
+#include "platform/core/bounded_read.hpp"
 #include "platform/core/class_state.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
@@ -57,13 +58,17 @@ nlohmann::json settingsAsJson(const std::vector<std::string>& logLines, bool app
   return out;
 }
 
+bool hasIdsElement(const std::shared_ptr<const pugi::xml_document>& document) {
+  return static_cast<bool>(document->document_element().child("IDs"));
+}
+
 }  // namespace
 
 int check(const PassSource& pass, const std::string& type, bool plain, const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream contents;
-  if (!in || !(contents << in.rdbuf())) return fail("cannot read " + file);
-  std::string text = contents.str();
+  std::string error;
+  auto contents = engine::readFileBounded(file, kInputLimit, error);
+  if (!contents) return fail("cannot read " + file + ": it " + error);
+  std::string text = std::move(*contents);
   if (!plain) {
     const std::string phrase = passPhrase(pass);
     if (phrase.empty()) return 1;
@@ -91,7 +96,9 @@ int check(const PassSource& pass, const std::string& type, bool plain, const std
   const bool applied = BriskoAds::ParseJson();
 
   const std::vector<std::string> lines(engine::log().lines().begin(), engine::log().lines().end());
-  std::cout << settingsAsJson(lines, applied, type).dump(2) << '\n';
+  if (BriskoAds::xmlObj.get() && !hasIdsElement(BriskoAds::xmlObj.get()))
+    std::cerr << "railrun-adconfig: warning: " << file << " has no IDs element, so it sets nothing\n";
+  if (!writeStandardOutput(settingsAsJson(lines, applied, type).dump(2) + '\n')) return 1;
   if (applied) return 0;
   for (auto it = lines.rbegin(); it != lines.rend(); ++it)
     if (it->starts_with(kConfigFailurePrefix)) return fail(file + ": " + it->substr(kConfigFailurePrefix.size()));

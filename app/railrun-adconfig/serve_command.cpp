@@ -3,13 +3,13 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <thread>
 
 #include "app/railrun-adconfig/tool.hpp"
+#include "platform/core/bounded_read.hpp"
 
 namespace adconfig_tool {
 namespace {
@@ -39,12 +39,13 @@ std::optional<fs::path> fileInside(const fs::path& root, const std::string& urlP
 void answer(const fs::path& root, const httplib::Request& request, httplib::Response& response) {
   response.status = 404;
   if (const std::optional<fs::path> file = fileInside(root, request.path)) {
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (in) {
+    std::string error;
+    if (auto body = engine::readFileBounded(*file, kInputLimit, error)) {
       response.status = 200;
-      response.set_content(all.str(), "text/plain");
+      response.set_content(std::move(*body), "text/plain");
+    } else {
+      response.status = 500;
+      std::cerr << *file << ' ' << error << '\n';
     }
   }
   std::cerr << request.method << ' ' << request.path << ' ' << response.status << '\n';

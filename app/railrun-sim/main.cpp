@@ -13,6 +13,7 @@
 
 #include "app/railrun-sim/alloc_counter.hpp"
 #include "app/railrun-sim/command_line.hpp"
+#include "platform/core/bounded_read.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -31,12 +32,7 @@ constexpr long long kMostSamples = 1 << 22;
 
 void printJson(const nlohmann::json& j) { std::cout << j.dump(2) << std::endl; }
 
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+constexpr std::size_t kScenarioLimit = 1u << 20;
 
 void printBench(const nlohmann::json& b) {
   std::printf(
@@ -61,7 +57,9 @@ int main(int argc, char** argv) {
   std::optional<sim::Scenario> scenario;
   if (!command->scenario.empty()) {
     std::string error;
-    scenario = sim::parseScenario(readFile(command->scenario), error);
+    const auto text = engine::readFileBounded(command->scenario, kScenarioLimit, error);
+    if (text) scenario = sim::parseScenario(*text, error);
+    else error = "it " + error;
     if (!scenario) {
       std::fprintf(stderr, "railrun-sim: %s: %s\n", command->scenario.string().c_str(), error.c_str());
       return 2;
