@@ -38,6 +38,17 @@ HeldFolder holdFolder(const std::filesystem::path& folder) {
   return held;
 }
 
+// The data folder's script of the simulated ad networks, when there is one.
+void scriptAdNetworks(AdNetworks& networks, const std::filesystem::path& dataFolder) {
+  if (dataFolder.empty()) return;
+  const std::filesystem::path file = dataFolder / "adnetworks.txt";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;
+  std::string error;
+  if (networks.scriptFile(file.string(), error)) log().info("ad networks scripted by " + file.string());
+  else log().error("ad network script ignored from the bad line on: " + error);
+}
+
 }  // namespace
 
 struct Engine::Parts {
@@ -72,6 +83,8 @@ Engine::Engine(const EngineOptions& options) : parts_(std::make_unique<Parts>(op
   Parts& p = *parts_;
   p.input.setScreen(options.screenWidth, options.screenHeight);
   p.services.overrideReachability(options.networkReachable);
+  p.services.setAssetFolder(options.assetFolder);
+  scriptAdNetworks(p.services.adNetworks(), options.dataFolder);
   EngineParts& wired = p.world.parts();
   wired.input = &p.input;
   wired.physics = &p.physics;
@@ -85,6 +98,7 @@ Engine::Engine(const EngineOptions& options) : parts_(std::make_unique<Parts>(op
   p.world.addSystem(p.input);
   p.world.addSystem(p.ui);
   p.world.addSystem(p.http);
+  p.world.addSystem(p.services.adNetworks());
   p.world.addSystem(p.physics);
   p.world.addSystem(p.scenes);
   p.world.addSystem(*p.audio);

@@ -26,6 +26,7 @@ struct EngineOptions {
   // Where settings and analytics live; empty: settings in memory, nothing written. The
   // engine holds it exclusively while it lives (platform/storage/folder_lock.hpp).
   std::filesystem::path dataFolder;
+  std::filesystem::path assetFolder;        // the build's read-only asset files
   bool sound = false;                       // false: silent output that only records
   std::optional<bool> networkReachable;     // overrides the interface check (--offline, tests)
   std::size_t maxHttpBody = 4u << 20;

@@ -91,6 +91,7 @@ bool Services::isAppInstalled(std::string_view package) const { return installed
 
 void Services::logEvent(std::string_view sink, std::string_view name, std::map<std::string, std::string> params) {
   events_.push_back({std::string(sink), std::string(name), std::move(params)});
+  if (events_.size() > kKeptEvents) events_.pop_front();
   if (dataFolder_.empty()) return;
   if (sink != "facebook" && sink != "flurry") {
     log().error(fmt::format("analytics: unknown sink \"{}\"; event \"{}\" kept in memory only", sink, name));
@@ -99,11 +100,19 @@ void Services::logEvent(std::string_view sink, std::string_view name, std::map<s
   const AnalyticsEvent& event = events_.back();
   const nlohmann::json line = {{"time", utcNow()}, {"name", event.name}, {"params", event.params}};
   const std::filesystem::path file = dataFolder_ / fmt::format("analytics-{}.jsonl", sink);
+  // Event texts may come from downloaded documents: invalid UTF-8 is replaced, never thrown.
+  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
   std::error_code ec;
   std::filesystem::create_directories(dataFolder_, ec);
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size + text.size() > kMaxAnalyticsFile) {
+    std::filesystem::path older = file;
+    older += ".1";
+    std::filesystem::rename(file, older, ec);
+    if (ec) log().error(fmt::format("analytics: cannot move \"{}\" aside: {}", file.string(), ec.message()));
+  }
   std::ofstream out(file, std::ios::app);
-  // Event texts may come from downloaded documents: invalid UTF-8 is replaced, never thrown.
-  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out << text;
   out.flush();
   if (!out) log().error(fmt::format("analytics: cannot append to \"{}\"", file.string()));
 }

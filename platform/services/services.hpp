@@ -1,7 +1,9 @@
 #pragma once
 // Application services: the platform, URLs, quitting, frame rate, screen sleep,
-// network reachability, installed apps and the two analytics sinks.
+// network reachability, installed apps, the two analytics sinks, the asset and data
+// folders and the simulated ad-network clients.
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -9,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/services/ad_networks.hpp"
 
 namespace engine {
 
@@ -22,6 +26,12 @@ class Services {
  public:
   // dataFolder empty: analytics are kept in memory only.
   explicit Services(std::filesystem::path dataFolder = {});
+
+  // The read-only folder of the build's asset files (empty: none).
+  const std::filesystem::path& assetFolder() const { return assetFolder_; }
+  void setAssetFolder(std::filesystem::path folder) { assetFolder_ = std::move(folder); }
+  // The writable data folder (empty: nothing is written).
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
   std::string platform() const { return platform_; }  // "Linux" on the desktop
   std::string packageIdentifier() const { return packageId_; }
@@ -48,13 +58,20 @@ class Services {
   bool isAppInstalled(std::string_view package) const;
   void markAppInstalled(std::string package) { installed_.insert(std::move(package)); }
 
-  // The Facebook and Flurry app-event logs: kept in memory and, with a data folder,
-  // appended as JSON lines to "analytics-facebook.jsonl" / "analytics-flurry.jsonl".
+  // The Facebook and Flurry app-event logs: the last kKeptEvents kept in memory and, with
+  // a data folder, appended as JSON lines to "analytics-facebook.jsonl" /
+  // "analytics-flurry.jsonl". A file that would pass kMaxAnalyticsFile bytes is renamed
+  // to "<name>.1" (replacing the older one) and a new one begun.
+  static constexpr std::size_t kKeptEvents = 1000;
+  static constexpr std::uintmax_t kMaxAnalyticsFile = 1u << 20;
   void logEvent(std::string_view sink, std::string_view name, std::map<std::string, std::string> params = {});
-  const std::vector<AnalyticsEvent>& events() const { return events_; }
+  const std::deque<AnalyticsEvent>& events() const { return events_; }
+
+  AdNetworks& adNetworks() { return adNetworks_; }
 
  private:
   std::filesystem::path dataFolder_;
+  std::filesystem::path assetFolder_;
   std::string platform_ = "Linux";
   std::string packageId_ = "com.railrun.game";
   std::vector<std::string> openedUrls_;
@@ -64,7 +81,8 @@ class Services {
   bool keepScreenOn_ = false;
   std::optional<bool> reachability_;
   std::set<std::string, std::less<>> installed_;
-  std::vector<AnalyticsEvent> events_;
+  std::deque<AnalyticsEvent> events_;
+  AdNetworks adNetworks_;
 };
 
 }  // namespace engine
