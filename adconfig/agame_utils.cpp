@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "adconfig/ad_context.hpp"
+#include "platform/core/log.hpp"
 #include "platform/services/services.hpp"
 
 #ifndef RAILRUN_CIPHER_PASS_DEFAULT
@@ -40,6 +41,12 @@ std::string AGameUtils::Cipher_Passwords() {
   return RAILRUN_CIPHER_PASS_DEFAULT;
 }
 
-void AGameUtils::rateUsLink() { adServices().openUrl(kStoreDetailsLink + percentEncoded(PACKAGE_NAME)); }
+void AGameUtils::initAnalytics() {
+  engine::log().info(FLURRY_ID.get().empty() ? "Flurry started without a key" : "Flurry started");
+}
+
+std::string AGameUtils::storeDetailsLink(const std::string& package) { return kStoreDetailsLink + percentEncoded(package); }
+
+void AGameUtils::rateUsLink() { adServices().openUrl(storeDetailsLink(PACKAGE_NAME)); }
 
 void AGameUtils::moreAppsLink() { adServices().openUrl(kStorePublisherSearchLink + percentEncoded(MORE_APPS_DN)); }

@@ -21,6 +21,10 @@ struct AGameUtils {
   // secret: never log or show it. (Not class-wide state, so snapshots never hold it.)
   static std::string Cipher_Passwords();
 
+  // Starts the Flurry analytics client with FLURRY_ID (the boot scene, once).
+  static void initAnalytics();
+  // The store's web page of a package.
+  static std::string storeDetailsLink(const std::string& package);
   // Opens this game's store page.
   static void rateUsLink();
   // Opens the store's search for the publisher's apps.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "adconfig/ad_context.hpp"
 #include "adconfig/brisko_ads.hpp"
 #include "adconfig/briskolocal.hpp"
@@ -37,18 +39,30 @@ void NetworkHandler::SendRequest() {
 
 bool NetworkHandler::finished() const { return request_ && request_->done(); }
 
+namespace {
+
+// One warning on the engine's log: the debug channel is off unless debugging is on.
+void warnFailed(std::string_view url, std::string_view reason) {
+  const char* document = Briskolocal::xmltype == XML::AGlobal ? "Account" : "Global";
+  engine::log().warning(fmt::format("ad configuration: the {} document ({}) was not downloaded: {}", document, url, reason));
+}
+
+}  // namespace
+
 void NetworkHandler::resume() {
   ORBNetworkHandlerDelegate* delegate = networkDelegate;
   if (delegate == nullptr || !finished()) return;
   networkDelegate = nullptr;
   if (!request_->error().empty()) {
     UtilsOrbSdk::Log("WWW Error: " + request_->error());
+    warnFailed(url, request_->error());
     delegate->NetworkCallFailure(request_->error());
     return;
   }
   std::string body = request_->text();
   if (body.find("site-info") != std::string::npos) {  // the host's page for a missing file
     UtilsOrbSdk::Log("URL is: " + url);
+    warnFailed(url, "the server answered with its missing-file page (\"site-info\")");
     delegate->NetworkCallFailure("No Ad File Found");
     return;
   }

@@ -6,10 +6,7 @@
 #include "platform/storage/settings.hpp"
 
 void UtilsOrbSdk::Log(std::string_view msg) {
-  if (!isDebugOn) return;
-  // The flag decides; the engine's channel only follows it, however the flag was set.
-  engine::log().setDebugEnabled(true);
-  engine::log().debug(msg);
+  if (isDebugOn) engine::log().info(msg);
 }
 
 bool UtilsOrbSdk::isInternetConnected() { return adServices().networkReachable(); }

@@ -10,8 +10,7 @@ struct UtilsOrbSdk {
   static inline engine::ClassWide<bool> isDebugOn{"UtilsOrbSdk.isDebugOn", false};
   static inline engine::ClassWide<std::string> appRateKey{"UtilsOrbSdk.appRateKey", "ORBAppRatedOrNot"};
 
-  // The ad layer's debug log: written to the engine's debug channel only while
-  // isDebugOn is set (the channel is opened for it then).
+  // The ad layer's debug log: written to the engine's log only while isDebugOn is set.
   static void Log(std::string_view msg);
   // The platform reports the network reachable (a local network or carrier data);
   // says nothing about whether the internet answers.

@@ -3,13 +3,14 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "scenes/ad_screens.hpp"
+#include "scenes/boot_scene.hpp"
 #include "scenes/game_scene.hpp"
 
 namespace railrun {
 namespace {
 
-// Stands in for the consent and boot scenes until they are built: a launch still goes
-// 0 -> 1 -> 4, each step loading the next scene when it starts.
+// Stands in for the consent scene until it is built: it loads the boot scene when it starts.
 class LoadOnStart : public engine::Behaviour {
  public:
   explicit LoadOnStart(int next) : next_(next) {}
@@ -29,8 +30,9 @@ engine::SceneManager::Builder forwardTo(int next) {
 }  // namespace
 
 void registerBuildList(engine::SceneManager& scenes) {
+  registerAdLoadingResource();
   scenes.addToBuild("consent", forwardTo(1));
-  scenes.addToBuild("boot", forwardTo(4));
+  scenes.addToBuild("boot", buildBootScene);
   scenes.addToBuild("housead_gif", [](engine::World&) {});
   scenes.addToBuild("housead_image", [](engine::World&) {});
   scenes.addToBuild("mainlv", buildGameScene);

@@ -1,5 +1,7 @@
 #include "scenes/game_scene.hpp"
 
+#include "adconfig/ad_context.hpp"
+#include "ads/scene_placements.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
@@ -9,6 +11,7 @@
 #include "platform/ui/builders.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "scenes/ad_screens.hpp"
 #include "scenes/boost_content.hpp"
 #include "scenes/hud_content.hpp"
 #include "scenes/intro_content.hpp"
@@ -87,11 +90,14 @@ void buildStartUi(engine::World& world, const GameSounds& sounds) {
   controller.startbutton = &start.gameObject();
   buildHud(canvas, controller);
   buildBoost(world, canvas, sounds);
+  if (controller.panellost) addWatchVideoButton(*controller.panellost);
 }
 
 }  // namespace
 
 void buildGameScene(engine::World& world) {
+  bindAdLayerTo(world);
+  world.createObject("GameplayPrefab").addComponent<GameplayPrefab>();
   world.createObject("managerdata").addComponent<managerdata>();
   const GameSounds sounds = buildSounds(world);
   buildLook(world);

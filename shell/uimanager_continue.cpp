@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "ads/ad_load_warning.hpp"
+#include "ads/ads_main_manager_controller.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/storage/settings.hpp"
@@ -197,6 +199,7 @@ engine::Routine UImanager::playopenmenumainsocore() {
     showthenewsocore = false;
   }
   show(panelseleckey, false);
+  AdLoadWarning::Instance(world()).CallAdWarning(static_cast<int>(AdType::GP));
   co_await engine::seconds(1);
   alowcall = true;
   show(Playagainshowhide, true);

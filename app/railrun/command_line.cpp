@@ -25,7 +25,14 @@ Controls (docs/controls.md):
     Up/W/Space, Down/S     swipe up / down (jump / roll)
     Shift twice quickly    double tap (hoverboard)
     Esc                    pause
-  F11                      fullscreen on / off)";
+  F11                      fullscreen on / off
+
+Simulated ad networks (docs/ads.md): every network fills every ad after 0.5 s unless
+the data folder's adnetworks.txt says otherwise, one line each:
+  NETWORK KIND ok|fail|none|showfail [LATENCY]
+  NETWORK: admob fb vireoad chartboost ironsource applovin startapp, or * for all
+  KIND: interstitial rewarded banner, or *;  LATENCY: seconds (default 0.5)
+  e.g.  * * fail        then  fb interstitial ok 2)";
 
 // "enter@60,up@400": keys of the keyboard mapper by name, each pressed before a frame.
 std::vector<engine::KeyPress> parsePresses(const std::string& list) {
@@ -63,6 +70,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
   app.add_option("--data-dir", c.dataDir,
                  "folder for stored settings and logs (default: $XDG_DATA_HOME/railrun); one running copy uses it "
                  "at a time, another stops with exit status 1");
+  app.add_option("--assets", c.assetDir, "folder of the build's asset files (default: the build's, beside the program)")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--seed", c.seed, "seed of the random numbers (default: from the clock)");
   app.add_option("--size", size, "window size in pixels, WIDTHxHEIGHT (default: 1280x720)");
   app.add_flag("--fullscreen", c.fullscreen, "start fullscreen (F11 toggles)");

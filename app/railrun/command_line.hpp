@@ -13,6 +13,7 @@ namespace railrun {
 
 struct CommandLine {
   std::filesystem::path dataDir;     // empty: the user's data folder
+  std::filesystem::path assetDir;    // empty: the build's assets beside the program
   std::uint32_t seed = 0;            // 0: from the clock
   int width = 1280, height = 720;
   bool fullscreen = false;

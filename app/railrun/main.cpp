@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop_host.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/services/asset_folder.hpp"
 #include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   options.seed = command->seed ? command->seed
                                : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   options.dataFolder = engine::dataFolder(command->dataDir);
+  options.assetFolder = command->assetDir.empty() ? engine::assetFolderBesideProgram() : command->assetDir;
   options.sound = !command->mute && !screenshot;
   if (command->offline) options.networkReachable = false;
   options.screenWidth = command->width;

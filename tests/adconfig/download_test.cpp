@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
+#include <algorithm>
 #include <chrono>
-#include <map>
-#include <mutex>
 #include <thread>
 
 #include "adconfig/ad_ids.hpp"
@@ -15,44 +12,9 @@
 #include "adconfig/utils_orb_sdk.hpp"
 #include "platform/core/world.hpp"
 #include "tests/adconfig/ad_layer_fixture.hpp"
+#include "tests/adconfig/loopback_server.hpp"
 
 namespace {
-
-// Serves bodies by path on 127.0.0.1; unknown paths answer 404.
-class LoopbackServer {
- public:
-  LoopbackServer() {
-    server_.Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
-      std::lock_guard lock(mutex_);
-      const auto it = bodies_.find(request.path);
-      if (it == bodies_.end()) {
-        response.status = 404;
-        return;
-      }
-      response.set_content(it->second, "text/plain");
-    });
-    server_.set_keep_alive_max_count(1);  // close after each answer, so stop() never waits on an idle client
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // stop() before this is lost
-  }
-  ~LoopbackServer() {
-    server_.stop();
-    thread_.join();
-  }
-  void serve(const std::string& path, std::string body) {
-    std::lock_guard lock(mutex_);
-    bodies_[path] = std::move(body);
-  }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::map<std::string, std::string> bodies_;
-};
 
 class DownloadTest : public AdLayerTest {
  protected:
@@ -99,10 +61,10 @@ TEST_F(DownloadTest, LocalThenAccountThenGlobal) {
   EXPECT_EQ(Briskolocal::xmltype.get(), XML::Global);
   EXPECT_EQ(BriskoAds::isadIDS_loadcounter.get(), 0);
   EXPECT_EQ(AdIDs::NativeGameName.get(), "Promo");
-  EXPECT_TRUE(engine::log().debugContains("URL is: " + server.url("/account.txt")));
-  EXPECT_TRUE(engine::log().debugContains("WWW Ok!: "));
-  EXPECT_TRUE(engine::log().debugContains("]]]]]]]]]]]]]]]]]]]]]]]]]   AACCOOUUNNTT ]]]]]]]]]]]]]]]]]]]]]]]]]]"));
-  EXPECT_TRUE(engine::log().debugContains("Successfully Read::::"));
+  EXPECT_TRUE(engine::log().contains("URL is: " + server.url("/account.txt")));
+  EXPECT_TRUE(engine::log().contains("WWW Ok!: "));
+  EXPECT_TRUE(engine::log().contains("]]]]]]]]]]]]]]]]]]]]]]]]]   AACCOOUUNNTT ]]]]]]]]]]]]]]]]]]]]]]]]]]"));
+  EXPECT_TRUE(engine::log().contains("Successfully Read::::"));
   EXPECT_EQ(AdIDs::AppBundleID.get(), "1");
   EXPECT_EQ(BriskoAds::packageName.get(), "com.railrun.game");
 
@@ -116,12 +78,14 @@ TEST_F(DownloadTest, LocalThenAccountThenGlobal) {
   EXPECT_TRUE(panel.activeSelf());
 }
 
-TEST_F(DownloadTest, FailedDownloadsLeaveTheCounterAtOne) {
-  const struct { const char* what; std::string body; const char* debugLine; } cases[] = {
-      {"missing file", "", "WWW Error: HTTP 404"},
-      {"host's missing-file page", "<html>site-info</html>", "URL is: "},
-      {"site-info after a valid document", enciphered(IdsDoc::account()) + "\n<!-- site-info -->", "URL is: "},
-      {"body over the size limit", std::string(100 * 1024, 'A'), "WWW Error: response body over the limit"}};
+TEST_F(DownloadTest, FailedDownloadsLeaveTheCounterAtOneAndWarnOnce) {
+  const struct { const char* what; std::string body; const char* debugLine; const char* reason; } cases[] = {
+      {"missing file", "", "WWW Error: HTTP 404", "HTTP 404"},
+      {"host's missing-file page", "<html>site-info</html>", "URL is: ", "site-info"},
+      {"site-info after a valid document", enciphered(IdsDoc::account()) + "\n<!-- site-info -->", "URL is: ",
+       "site-info"},
+      {"body over the size limit", std::string(100 * 1024, 'A'), "WWW Error: response body over the limit",
+       "response body over the limit"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     engine::resetClassState();
@@ -132,8 +96,15 @@ TEST_F(DownloadTest, FailedDownloadsLeaveTheCounterAtOne) {
     download();
     EXPECT_EQ(BriskoAds::isadIDS_loadcounter.get(), 1);
     EXPECT_EQ(Briskolocal::xmltype.get(), XML::AGlobal);
-    EXPECT_TRUE(engine::log().debugContains(c.debugLine));
+    EXPECT_TRUE(engine::log().contains(c.debugLine));
     EXPECT_FALSE(engine::log().contains("Acount type complete"));
+    // Whatever the debug flag, the engine's log names the document and the reason once.
+    const auto& lines = engine::log().lines();
+    const auto warnings = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("the Account document") != std::string::npos && l.find("was not downloaded") != std::string::npos;
+    });
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(engine::log().contains(c.reason));
   }
 }
 
@@ -141,7 +112,7 @@ TEST_F(DownloadTest, AServerThatIsNotThereIsAFailure) {
   BriskoAds::temp_parsingxml(IdsDoc::local().set("AUR", "http://127.0.0.1:1/account.txt").xml());
   download();
   EXPECT_EQ(BriskoAds::isadIDS_loadcounter.get(), 1);
-  EXPECT_TRUE(engine::log().debugContains("WWW Error: "));
+  EXPECT_TRUE(engine::log().contains("WWW Error: "));
 }
 
 TEST_F(DownloadTest, ABodyThatDoesNotDecipherAppliesNothing) {
@@ -164,7 +135,7 @@ TEST_F(DownloadTest, ASecondAccountDocumentIsNotApplied) {
   Briskolocal::xmltype = XML::AGlobal;
   engine::log().clear();
   download();
-  EXPECT_TRUE(engine::log().debugContains("Data Already Set..."));
+  EXPECT_TRUE(engine::log().contains("Data Already Set..."));
   EXPECT_EQ(AdIDs::NativeGameName.get(), "First");
   EXPECT_FALSE(engine::log().contains("Acount type complete"));
 }

@@ -39,14 +39,14 @@ class GameSceneTest : public ::testing::Test {
   engine::Engine engine;  // settings in memory
 };
 
-TEST_F(GameSceneTest, LaunchGoesThroughTheBuildListToTheGame) {
+// The launch through the boot scene into the game: tests/adconfig/briskolocal_test.cpp.
+TEST_F(GameSceneTest, BuildListHoldsTheFiveScenes) {
   EXPECT_EQ(engine.scenes().sceneCount(), 5);
   EXPECT_EQ(engine.scenes().indexOf("mainlv"), 4);
   EXPECT_EQ(engine.scenes().nameOf(0), "consent");
   EXPECT_EQ(engine.scenes().nameOf(1), "boot");
-  engine.scenes().loadNow(0);
-  frames(4);
-  EXPECT_EQ(engine.scenes().activeScene(), 4);
+  engine.scenes().loadNow(4);
+  frames(2);
   EXPECT_NE(Makesupway::makemap, nullptr);
   EXPECT_NE(UImanager::uimanager, nullptr);
 }

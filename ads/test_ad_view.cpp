@@ -1,0 +1,121 @@
+#include "ads/test_ad_view.hpp"
+
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "adconfig/ad_context.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/services/ad_networks.hpp"
+#include "platform/ui/builders.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace {
+
+using engine::Color;
+using engine::ui::Anchor;
+using engine::ui::Layout;
+
+constexpr int kSortOrder = 1000;  // over every scene's own canvases
+constexpr int kMaxBanners = 8;
+
+Layout bannerLayout(const engine::ShownBanner& b, engine::Vec2 screen) {
+  const float width = b.width > 0 ? b.width : screen.x;
+  switch (b.place) {
+    case engine::BannerPlace::Top: return Layout::at(Anchor::Top, {0, 0}, {width, b.height});
+    case engine::BannerPlace::TopLeft: return Layout::at(Anchor::TopLeft, {0, 0}, {b.width, b.height});
+    case engine::BannerPlace::TopRight: return Layout::at(Anchor::TopRight, {0, 0}, {b.width, b.height});
+    case engine::BannerPlace::Bottom: break;
+  }
+  return Layout::at(Anchor::Bottom, {0, 0}, {width, b.height});
+}
+
+}  // namespace
+
+const char* TestAdView::displayName(const std::string& network) {
+  const std::string base = network.substr(0, network.find('-'));
+  if (base == "admob") return "AdMob";
+  if (base == "fb") return "Facebook Audience Network";
+  if (base == "vireoad") return "Vireo Ads";
+  if (base == "chartboost") return "Chartboost";
+  if (base == "ironsource") return "ironSource";
+  if (base == "applovin") return "AppLovin";
+  if (base == "startapp") return "StartApp";
+  return "Ad network";
+}
+
+void TestAdView::start() { buildCanvas(); }
+
+void TestAdView::buildCanvas() {
+  engine::Canvas& canvas = engine::ui::makeCanvas(world(), "testads", {1280, 720}, kSortOrder);
+  world().keepAcrossLoads(canvas.gameObject());
+  engine::GameObject& root = canvas.gameObject();
+
+  bannerRoot_ = &engine::ui::makeGroup(root, "testbanners", Layout::fill()).gameObject();
+  for (int i = 0; i < kMaxBanners; ++i) {
+    engine::Panel& banner = engine::ui::makePanel(*bannerRoot_, fmt::format("testbanner{}", i), Layout::fill(),
+                                                  Color::hex(0xfdf6e3));
+    engine::ui::makeText(banner.gameObject(), "testbannertext", Layout::fill(6), "", 20, Color::hex(0x2b2b2b));
+    banner.gameObject().setActive(false);
+    banners_.push_back(&banner.gameObject());
+  }
+
+  // The shade takes every press, so the game below is out of reach while the ad shows.
+  engine::Panel& shade = engine::ui::makePanel(root, "testad", Layout::fill(), Color{0.04f, 0.05f, 0.08f, 0.92f});
+  fullScreen_ = &shade.gameObject();
+  engine::Panel& card = engine::ui::makePanel(*fullScreen_, "testadcard", Layout::at(Anchor::Centre, {0, 0}, {720, 440}),
+                                              Color::hex(0xfdf6e3));
+  engine::ui::makeText(card.gameObject(), "testadlabel", Layout::at(Anchor::Top, {0, -28}, {640, 40}), "TEST AD", 24,
+                       Color::hex(0xb5651d))
+      .bold = true;
+  title_ = &engine::ui::makeText(card.gameObject(), "testadnetwork", Layout::at(Anchor::Centre, {0, 70}, {660, 80}), "",
+                                 52, Color::hex(0x1f2a44));
+  title_->bold = true;
+  detail_ = &engine::ui::makeText(card.gameObject(), "testaddetail", Layout::at(Anchor::Centre, {0, 0}, {660, 40}), "",
+                                  24, Color::hex(0x5a5a5a));
+  countdown_ = &engine::ui::makeText(card.gameObject(), "testadcountdown",
+                                     Layout::at(Anchor::Centre, {0, -60}, {660, 50}), "", 32, Color::hex(0x2e7d32));
+  engine::ui::ButtonStyle style;
+  style.background = Color::hex(0x1f2a44);
+  style.fontSize = 30;
+  close_ = &engine::ui::makeButton(card.gameObject(), "testadclose", Layout::at(Anchor::Bottom, {0, 36}, {260, 72}),
+                                   "CLOSE", style, [] { adNetworks().closeShownAd(); })
+                .gameObject();
+  fullScreen_->setActive(false);
+}
+
+void TestAdView::lateUpdate() {
+  if (!fullScreen_ || !adNetworksBound()) return;
+  const engine::AdNetworks& networks = adNetworks();
+  const auto& shown = networks.shownAd();
+  fullScreen_->setActive(shown.has_value());
+  if (shown) {
+    const bool rewarded = shown->kind == engine::AdKind::Rewarded;
+    title_->text = displayName(shown->network);
+    detail_->text = fmt::format("{} · {}", rewarded ? "Rewarded video" : "Interstitial",
+                                shown->unit.empty() ? std::string("default unit") : shown->unit);
+    const double left = networks.rewardedSecondsLeft();
+    countdown_->gameObject().setActive(rewarded);
+    countdown_->text = !rewarded ? "" : shown->completed ? "Reward earned!"
+                                                          : fmt::format("Reward in {} s", static_cast<int>(std::ceil(left)));
+  }
+  showBanners();
+}
+
+void TestAdView::showBanners() {
+  const auto shown = adNetworks().shownBanners();
+  const engine::Vec2 screen = bannerRoot_->getComponent<engine::RectTransform>()->size();
+  for (std::size_t i = 0; i < banners_.size(); ++i) {
+    engine::GameObject& slot = *banners_[i];
+    const bool used = i < shown.size();
+    slot.setActive(used);
+    if (!used) continue;
+    engine::ui::apply(*slot.getComponent<engine::RectTransform>(), bannerLayout(shown[i], screen));
+    auto* text = slot.transform().children().front()->gameObject().getComponent<engine::Text>();
+    text->text = fmt::format("{} test banner", displayName(shown[i].network));
+  }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Draws the simulated networks' ads as visible test ads: the full-screen ad on screen
+// (the network's name, a countdown and completion for a rewarded video, a close
+// button named "testadclose") and every banner at its place. It sits on the ad-manager
+// object and keeps its canvas across scene loads.
+
+#include <vector>
+
+#include "platform/core/behaviour.hpp"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class TestAdView : public engine::Behaviour {
+ public:
+  // The shown network's display name ("admob" gives "AdMob").
+  static const char* displayName(const std::string& network);
+
+ protected:
+  void start() override;
+  void lateUpdate() override;
+
+ private:
+  void buildCanvas();
+  void showBanners();
+
+  engine::GameObject* fullScreen_ = nullptr;
+  engine::Text* title_ = nullptr;
+  engine::Text* detail_ = nullptr;
+  engine::Text* countdown_ = nullptr;
+  engine::GameObject* close_ = nullptr;
+  engine::GameObject* bannerRoot_ = nullptr;
+  std::vector<engine::GameObject*> banners_;
+};
