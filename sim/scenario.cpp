@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <sstream>
 
+#include "platform/services/ad_networks.hpp"
+
 namespace sim {
 namespace {
 
@@ -111,6 +113,24 @@ std::string parseLine(const std::vector<std::string>& w, Step& step) {
     if (n == 6 && (w[4] != "~" || !number(5, step.tolerance) || step.tolerance < 0))
       return "expect tolerance is written ~ NUMBER";
     return "";
+  }
+  if (verb == "scene") {
+    step.kind = Step::Kind::Scene;
+    if (n != 2) return "scene needs one build index or name";
+    step.key = w[1];
+    return "";
+  }
+  if (verb == "network") {
+    step.kind = Step::Kind::Network;
+    if (n != 2 || (w[1] != "on" && w[1] != "off")) return "network needs on or off";
+    step.key = w[1];
+    return "";
+  }
+  if (verb == "adfill") {
+    step.kind = Step::Kind::AdFill;
+    for (std::size_t i = 1; i < n; ++i) step.value += (i > 1 ? " " : "") + w[i];
+    std::string why;
+    return engine::parseAdScript(step.value, why) ? "" : "adfill: " + why;
   }
   if (verb == "snapshot") {
     step.kind = Step::Kind::Snapshot;

@@ -28,13 +28,17 @@ struct Step {
     Field,      // field Class.field VALUE             (a class-wide or instance field)
     Put,        // put runner X Y Z [VX VY VZ]
     Seed,       // seed N                              (re-seeds the random numbers)
+    AdFill,     // adfill NETWORK KIND ok|fail|none|showfail [LATENCY]   (the simulated ad networks)
+    Scene,      // scene NAME|INDEX                    (the start scene; before the scene starts)
+    Network,    // network on|off                      (the network's reachability)
   };
   Kind kind;
   int line = 0;
   std::string key;        // Set: the key; Expect: the snapshot key; Button: the name; Swipe: the direction;
-                          // Place: the template; Give: the power-up; Field: Class.field
+                          // Place: the template; Give: the power-up; Field: Class.field;
+                          // Scene: the scene; Network: on or off
   std::string type;       // Set: int, float or string; Expect: the operator
-  std::string value;      // Set, Expect and Field: the value as written
+  std::string value;      // Set, Expect and Field: the value as written; AdFill: the script line
   double number = 0;      // Frames, Seconds, TimeScale; Set: the int or float value
   double x = -1, y = -1;  // Tap, Press, Release (-1: the screen centre)
   double tolerance = 0;   // Expect

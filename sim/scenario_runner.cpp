@@ -8,6 +8,8 @@
 
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/services/ad_networks.hpp"
+#include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
 #include "platform/ui/button.hpp"
 #include "sim/session.hpp"
@@ -91,8 +93,11 @@ ScenarioResult runScenario(const Scenario& scenario, Session& session,
     return ScenarioResult{false, "line " + std::to_string(step.line) + ": " + why};
   };
   for (const Step& step : scenario.steps) {
-    // Stored keys set before anything else happens apply to the scene's first frame.
-    if (step.kind != Step::Kind::Set && !session.begun()) session.begin();
+    // Stored keys, the start scene and the network set before anything else happens apply
+    // to the scene's first frame.
+    const bool staging = step.kind == Step::Kind::Set || step.kind == Step::Kind::Scene ||
+                         step.kind == Step::Kind::Network || step.kind == Step::Kind::AdFill;
+    if (!staging && !session.begun()) session.begin();
     const std::uint64_t frameBefore = session.world().time().frameCount;
     std::string why;
     switch (step.kind) {
@@ -139,6 +144,19 @@ ScenarioResult runScenario(const Scenario& scenario, Session& session,
       case Step::Kind::Field: why = writeField(step.key, step.value); break;
       case Step::Kind::Put: why = putRunner(session, step.args); break;
       case Step::Kind::Seed: session.world().random().seed(static_cast<std::uint32_t>(step.number)); break;
+      case Step::Kind::Scene: {
+        const int index = session.sceneIndex(step.key, &why);
+        if (index >= 0 && session.begun()) why = "scene must come before the scene starts";
+        else if (index >= 0) session.setStartScene(index);
+        break;
+      }
+      case Step::Kind::Network:
+        session.engine().services().overrideReachability(step.key == "on");
+        break;
+      case Step::Kind::AdFill: {
+        session.engine().services().adNetworks().scriptLine(step.value, why);  // checked when parsed
+        break;
+      }
     }
     if (!why.empty()) return failed(step, why);
     // `sounds` lists what the latest step that ran frames started.

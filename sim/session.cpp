@@ -12,6 +12,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/services/asset_folder.hpp"
 #include "platform/ui/button.hpp"
 #include "runner/playermuving.hpp"
 #include "scenes/build_list.hpp"
@@ -34,6 +35,7 @@ engine::EngineOptions engineOptions(const SessionOptions& o, const std::filesyst
   e.dataFolder = folder;
   e.sound = false;
   if (o.offline) e.networkReachable = false;
+  e.assetFolder = o.assetFolder.empty() ? engine::assetFolderBesideProgram() : o.assetFolder;
   return e;
 }
 

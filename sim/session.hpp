@@ -26,6 +26,7 @@ struct SessionOptions {
   std::filesystem::path dataFolder;  // empty: a fresh temporary folder, removed afterwards
   int startScene = 4;
   bool offline = false;
+  std::filesystem::path assetFolder;  // empty: the build's, beside the program
 };
 
 class Session {

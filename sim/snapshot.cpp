@@ -1,16 +1,22 @@
 #include "sim/snapshot.hpp"
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_system.hpp"
+#include "platform/core/bounded_read.hpp"
 #include "platform/core/class_state.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/services/ad_networks.hpp"
 #include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
 #include "platform/graphics/mesh_renderer.hpp"
@@ -125,6 +131,60 @@ bool visible(const engine::GameObject& o) {
   return true;
 }
 
+const char* placeName(engine::BannerPlace place) {
+  switch (place) {
+    case engine::BannerPlace::Bottom: return "bottom";
+    case engine::BannerPlace::Top: return "top";
+    case engine::BannerPlace::TopLeft: return "topleft";
+    case engine::BannerPlace::TopRight: return "topright";
+  }
+  return "";
+}
+
+// The simulated ad networks: the ad on screen, the banners, and each client's counts.
+nlohmann::json ads(engine::AdNetworks& networks) {
+  nlohmann::json out;
+  out["shown"] = nullptr;
+  if (const auto& shown = networks.shownAd())
+    out["shown"] = {{"network", shown->network}, {"kind", engine::adKindName(shown->kind)}, {"unit", shown->unit},
+                    {"completed", shown->completed}, {"secondsLeft", networks.rewardedSecondsLeft()}};
+  out["banners"] = nlohmann::json::object();
+  for (const auto& b : networks.shownBanners()) out["banners"][b.network] = placeName(b.place);
+  out["networks"] = nlohmann::json::object();
+  for (const auto& [name, client] : networks.clients()) {
+    nlohmann::json kinds;
+    for (engine::AdKind kind : {engine::AdKind::Interstitial, engine::AdKind::Rewarded, engine::AdKind::Banner})
+      kinds[std::string(engine::adKindName(kind))] = {
+          {"ready", client->isReady(kind)}, {"loads", client->loadsAsked(kind)}, {"shows", client->shows(kind)}};
+    out["networks"][name] = std::move(kinds);
+  }
+  return out;
+}
+
+// What reached the two analytics files: events counted by name, blanks written as "_"
+// so that a scenario's one-word keys can name them ("analytics.flurry.ADShow_Admob").
+nlohmann::json analyticsFiles(const engine::Services& services) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const char* sink : {"facebook", "flurry"}) {
+    nlohmann::json counts = nlohmann::json::object();
+    std::string error;
+    const auto text = services.dataFolder().empty()
+                          ? std::nullopt
+                          : engine::readFileBounded(services.dataFolder() / fmt::format("analytics-{}.jsonl", sink),
+                                                    engine::Services::kMaxAnalyticsFile, error);
+    std::istringstream lines(text.value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+      const auto event = nlohmann::json::parse(line, nullptr, false);
+      if (!event.is_object() || !event.contains("name") || !event["name"].is_string()) continue;
+      std::string name = event["name"].get<std::string>();
+      std::replace(name.begin(), name.end(), ' ', '_');
+      counts[name] = counts.value(name, 0) + 1;
+    }
+    out[sink] = std::move(counts);
+  }
+  return out;
+}
+
 }  // namespace
 
 nlohmann::json lookUpObject(const engine::World& world, std::string_view key) {
@@ -162,6 +222,8 @@ nlohmann::json takeSnapshot(engine::Engine& engine, const engine::GameObject* ru
   s["log"] = lastLines(engine::log().lines());
   s["debuglog"] = lastLines(engine::log().debugLines());
   s["events"] = events(engine.services());
+  s["analytics"] = analyticsFiles(engine.services());
+  s["ads"] = ads(engine.services().adNetworks());
   s["scenes"] = engine.scenes().history();
   return s;
 }
