@@ -78,6 +78,20 @@ TEST_F(ServicesTest, AnalyticsEventsAreKeptAndAppendedAsJsonLines) {
   EXPECT_EQ(readLines(data / "analytics-facebook.jsonl").size(), 2u);
 }
 
+TEST_F(ServicesTest, AnalyticsFilesAndMemoryStayBounded) {
+  Services services(folder);
+  const std::string padding(1000, 'x');
+  const std::size_t events = Services::kMaxAnalyticsFile / 1000 * 3;
+  for (std::size_t i = 0; i < events; ++i) services.logEvent("flurry", "ADShow Admob", {{"pad", padding}});
+  const fs::path file = folder / "analytics-flurry.jsonl";
+  EXPECT_LE(fs::file_size(file), Services::kMaxAnalyticsFile);
+  EXPECT_LE(fs::file_size(fs::path(file) += ".1"), Services::kMaxAnalyticsFile);
+  EXPECT_GT(fs::file_size(fs::path(file) += ".1"), Services::kMaxAnalyticsFile / 2);  // it held a full file
+  EXPECT_EQ(services.events().size(), Services::kKeptEvents);
+  // Every line of both files is whole: the move happens between events.
+  for (const auto& line : readLines(file)) EXPECT_TRUE(nlohmann::json::accept(line));
+}
+
 TEST_F(ServicesTest, AnalyticsWithoutADataFolderStayInMemory) {
   Services services;
   services.logEvent("flurry", "First Banner");
