@@ -41,13 +41,18 @@ class ToolTest : public ::testing::Test {
     return all.str();
   }
 
-  // Runs the tool with args, input on stdin, and RAILRUN_CIPHER_PASS set to pass (unset when empty).
-  ToolRun run(std::vector<std::string> args, const std::string& input = "", const std::string& pass = "") {
+  // Runs the tool with args, input on stdin, and RAILRUN_CIPHER_PASS set to pass (unset when
+  // empty); stdin and stdout may be redirected to other files (a directory, /dev/full).
+  ToolRun run(std::vector<std::string> args, const std::string& input = "", const std::string& pass = "",
+              fs::path stdinFrom = {}, fs::path stdoutTo = {}) {
     write(dir / "in", input);
+    if (stdinFrom.empty()) stdinFrom = dir / "in";
+    if (stdoutTo.empty()) stdoutTo = dir / "out";
+    write(dir / "out", "");
     const pid_t child = fork();
     if (child == 0) {
-      dup2(open((dir / "in").c_str(), O_RDONLY), 0);
-      dup2(open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+      dup2(open(stdinFrom.c_str(), O_RDONLY), 0);
+      dup2(open(stdoutTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
       dup2(open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
       if (pass.empty()) unsetenv("RAILRUN_CIPHER_PASS"); else setenv("RAILRUN_CIPHER_PASS", pass.c_str(), 1);
       std::vector<char*> argv{const_cast<char*>(tool.c_str())};
@@ -91,6 +96,26 @@ TEST_F(ToolTest, BadInputExitsOneWithOneLineSayingWhich) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
   EXPECT_EQ(run({"decrypt", "--pass"}, good).exit, 2);  // never a pass phrase as an argument
+}
+
+TEST_F(ToolTest, InputOrOutputThatFailsExitsOneWithOneLine) {
+  write(dir / "huge.txt", std::string((4u << 20) + 1, 'A'));
+  write(dir / "noids.xml", "<AdConfig><Other/></AdConfig>");
+  const struct { const char* what; std::vector<std::string> args; fs::path in, out; int exit; const char* says; } cases[] = {
+      {"a directory as input", {"encrypt"}, dir, {}, 1, "standard input is a directory"},
+      {"a full device", {"encrypt"}, {}, "/dev/full", 1, "cannot write the output"},
+      {"input over the limit", {"decrypt"}, dir / "huge.txt", {}, 1, "standard input is more than 4194304 bytes"},
+      {"a file over the limit", {"check", (dir / "huge.txt").string()}, {}, {}, 1, "is more than 4194304 bytes"},
+      {"a directory to check", {"check", dir.string()}, {}, {}, 1, "is not a regular file"},
+      {"no IDs element", {"check", "--plain", (dir / "noids.xml").string()}, {}, {}, 0, "warning: "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ToolRun r = run(c.args, "<A/>", "", c.in, c.out);
+    EXPECT_EQ(r.exit, c.exit);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    if (c.exit != 0) EXPECT_EQ(r.out, "");  // nothing a build step could ship
+  }
 }
 
 TEST_F(ToolTest, CheckPrintsTheSettingsAndNamesWhatStoppedIt) {
