@@ -58,10 +58,16 @@ void TestAdView::buildCanvas() {
   bannerRoot_ = &engine::ui::makeGroup(root, "testbanners", Layout::fill()).gameObject();
   for (int i = 0; i < kMaxBanners; ++i) {
     engine::Panel& banner = engine::ui::makePanel(*bannerRoot_, fmt::format("testbanner{}", i), Layout::fill(),
-                                                  Color::hex(0xfdf6e3));
-    engine::ui::makeText(banner.gameObject(), "testbannertext", Layout::fill(6), "", 20, Color::hex(0x2b2b2b));
-    banner.gameObject().setActive(false);
-    banners_.push_back(&banner.gameObject());
+                                                  Color::hex(0x1f2a44));
+    engine::GameObject& b = banner.gameObject();
+    // The text first: showBanners finds it as the first child.
+    engine::ui::makeText(b, "testbannertext", Layout::fill(4), "", 20, Color::hex(0xfdf6e3));
+    engine::Panel& badge = engine::ui::makePanel(b, "testbannerbadge", Layout::at(Anchor::Left, {8, 0}, {44, 26}),
+                                                 Color::hex(0xffc233));
+    engine::ui::makeText(badge.gameObject(), "testbannerbadgetext", Layout::fill(), "AD", 16, Color::hex(0x1f2a44))
+        .bold = true;
+    b.setActive(false);
+    banners_.push_back(&b);
   }
 
   // The shade takes every press, so the game below is out of reach while the ad shows.
@@ -72,8 +78,8 @@ void TestAdView::buildCanvas() {
   engine::ui::makeText(card.gameObject(), "testadlabel", Layout::at(Anchor::Top, {0, -28}, {640, 40}), "TEST AD", 24,
                        Color::hex(0xb5651d))
       .bold = true;
-  title_ = &engine::ui::makeText(card.gameObject(), "testadnetwork", Layout::at(Anchor::Centre, {0, 70}, {660, 80}), "",
-                                 52, Color::hex(0x1f2a44));
+  title_ = &engine::ui::makeText(card.gameObject(), "testadnetwork", Layout::at(Anchor::Centre, {0, 70}, {680, 80}), "",
+                                 40, Color::hex(0x1f2a44));
   title_->bold = true;
   detail_ = &engine::ui::makeText(card.gameObject(), "testaddetail", Layout::at(Anchor::Centre, {0, 0}, {660, 40}), "",
                                   24, Color::hex(0x5a5a5a));

@@ -63,9 +63,9 @@ void registerAdLoadingResource() { AdLoadWarning::resource = makeAdLoading; }
 void addWatchVideoButton(engine::GameObject& parent) {
   engine::ui::ButtonStyle style;
   style.background = Color::hex(0x3fae5a);
-  style.fontSize = 26;
-  auto& button = engine::ui::makeButton(parent, "watchvideo", Layout::at(Anchor::TopRight, {-24, -24}, {250, 64}),
-                                        "WATCH AD +100", style);
+  style.fontSize = 24;
+  auto& button = engine::ui::makeButton(parent, "watchvideo", Layout::at(Anchor::Bottom, {0, 172}, {360, 62}),
+                                        "WATCH AD  +100 COINS", style);
   auto& caller = button.gameObject().addComponent<WatchVideoCaller>();
   caller.onReward = [](int amount) {
     if (managerdata::manager) managerdata::manager->savecoin(managerdata::manager->Getcoin() + amount);

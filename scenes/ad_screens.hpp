@@ -14,7 +14,7 @@ namespace railrun {
 engine::GameObject& makeAdManagerTemplate(engine::World& world);
 // Registers the "AdLoading" overlay template with AdLoadWarning.
 void registerAdLoadingResource();
-// A "watch a video" button at the top right of parent; each payout adds 100 coins.
+// A "watch an ad" button low on parent (the results card); each payout adds 100 coins.
 void addWatchVideoButton(engine::GameObject& parent);
 
 }  // namespace railrun

@@ -90,7 +90,9 @@ void buildStartUi(engine::World& world, const GameSounds& sounds) {
   controller.startbutton = &start.gameObject();
   buildHud(canvas, controller);
   buildBoost(world, canvas, sounds);
-  if (controller.panellost) addWatchVideoButton(*controller.panellost);
+  // On the results card, between the wallet and the play-again button.
+  if (engine::GameObject* again = controller.Playagainshowhide)
+    addWatchVideoButton(again->transform().parent()->gameObject());
 }
 
 }  // namespace

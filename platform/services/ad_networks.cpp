@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -90,7 +91,9 @@ void AdNetworkClient::load(AdKind kind, std::string unit, AdLoadCallbacks callba
   s.unit = std::move(unit);
   s.fill = owner_.fillFor(network_, kind);
   s.callbacks = std::move(callbacks);
-  s.answerAt = s.fill.outcome == AdFillOutcome::Silent ? std::nullopt : std::optional(owner_.now() + s.fill.latency);
+  // A load that never answers stays pending for good.
+  s.answerAt = s.fill.outcome == AdFillOutcome::Silent ? std::numeric_limits<double>::infinity()
+                                                        : owner_.now() + s.fill.latency;
 }
 
 bool AdNetworkClient::isReady(AdKind kind) const { return slot(kind).ready; }

@@ -106,7 +106,7 @@ class AdNetworkClient {
   struct Slot {
     bool ready = false;
     std::string unit;
-    std::optional<double> answerAt;  // a pending load
+    std::optional<double> answerAt;  // a pending load (infinity: it never answers)
     AdFill fill;
     AdLoadCallbacks callbacks;
     int loadsAsked = 0;
