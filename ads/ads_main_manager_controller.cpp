@@ -4,9 +4,13 @@
 #include "adconfig/brisko_ads.hpp"
 #include "ads/ad_log.hpp"
 #include "ads/ads_manager_main_menu.hpp"
-#include "ads/facebook_adapters.hpp"
+#include "ads/applovin_ads.hpp"
+#include "ads/chartboost_ads.hpp"
+#include "ads/facebook_ads.hpp"
 #include "ads/house_ads.hpp"
-#include "ads/other_adapters.hpp"
+#include "ads/ironsource_ads.hpp"
+#include "ads/startapp_ads.hpp"
+#include "ads/vireo_ads.hpp"
 #include "platform/core/world.hpp"
 
 namespace {

@@ -5,8 +5,12 @@
 #include "ads/ad_log.hpp"
 #include "ads/ads_main_manager_controller.hpp"
 #include "ads/ads_manager_main_menu.hpp"
-#include "ads/facebook_adapters.hpp"
-#include "ads/other_adapters.hpp"
+#include "ads/applovin_ads.hpp"
+#include "ads/chartboost_ads.hpp"
+#include "ads/facebook_ads.hpp"
+#include "ads/ironsource_ads.hpp"
+#include "ads/startapp_ads.hpp"
+#include "ads/vireo_ads.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ads/ad_calling.hpp"
 #include "ads/ads_main_manager_controller.hpp"
 #include "ads/ads_manager_main_menu.hpp"
-#include "ads/facebook_adapters.hpp"
+#include "ads/facebook_ads.hpp"
 #include "platform/core/time.hpp"
 
 namespace {

@@ -5,8 +5,9 @@
 
 #include "adconfig/ad_ids.hpp"
 #include "ads/ads_manager_main_menu.hpp"
-#include "ads/facebook_adapters.hpp"
-#include "ads/other_adapters.hpp"
+#include "ads/facebook_ads.hpp"
+#include "ads/applovin_ads.hpp"
+#include "ads/ironsource_ads.hpp"
 #include "ads/watch_video_caller.hpp"
 #include "platform/storage/settings.hpp"
 #include "platform/ui/button.hpp"

@@ -1,9 +1,10 @@
+#include "ads/applovin_ads.hpp"
+
 #include "adconfig/ad_context.hpp"
 #include "adconfig/ad_ids.hpp"
 #include "ads/ad_log.hpp"
 #include "ads/ads_main_manager_controller.hpp"
 #include "ads/ads_utils.hpp"
-#include "ads/other_adapters.hpp"
 #include "platform/services/ad_networks.hpp"
 
 namespace {

@@ -1,8 +1,9 @@
+#include "ads/startapp_ads.hpp"
+
 #include "adconfig/ad_context.hpp"
 #include "adconfig/brisko_ads.hpp"
 #include "ads/ad_log.hpp"
 #include "ads/ads_main_manager_controller.hpp"
-#include "ads/other_adapters.hpp"
 #include "platform/services/ad_networks.hpp"
 #include "platform/storage/settings.hpp"
 

@@ -1,8 +1,9 @@
+#include "ads/ironsource_ads.hpp"
+
 #include "adconfig/ad_context.hpp"
 #include "adconfig/ad_ids.hpp"
 #include "ads/ad_log.hpp"
 #include "ads/ads_main_manager_controller.hpp"
-#include "ads/other_adapters.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/services/ad_networks.hpp"

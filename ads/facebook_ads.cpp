@@ -1,4 +1,4 @@
-#include "ads/facebook_adapters.hpp"
+#include "ads/facebook_ads.hpp"
 
 #include "adconfig/ad_context.hpp"
 #include "adconfig/ad_ids.hpp"
