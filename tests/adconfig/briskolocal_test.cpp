@@ -21,6 +21,9 @@
 #include "platform/core/world.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/services/services.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/graphic.hpp"
 #include "scenes/build_list.hpp"
 #include "tests/adconfig/ad_layer_fixture.hpp"
 #include "tests/adconfig/loopback_server.hpp"
@@ -57,11 +60,14 @@ class BootSceneTest : public ::testing::Test {
     ASSERT_EQ(game->scenes().activeScene(), 1);
   }
 
-  // Runs frames (giving loopback downloads a moment each) until scene index is active;
+  // Runs frames (giving loopback downloads a moment of real time) until scene index is active;
   // the seconds of frames that took, or -1 after maxSeconds.
   double secondsUntilScene(int index, double maxSeconds, bool waitForNetwork = false) {
     for (double t = 0; t < maxSeconds; t += kFrame) {
-      if (waitForNetwork) std::this_thread::sleep_for(std::chrono::microseconds(300));
+      // Loopback answers take a moment of real time; a frame waits longer while a
+      // document is on its way, so that game time never outruns a working server.
+      const bool downloading = Briskolocal::Briskolocal_ins && Briskolocal::Briskolocal_ins->pendingDownloads() > 0;
+      if (waitForNetwork) std::this_thread::sleep_for(std::chrono::microseconds(downloading ? 2000 : 300));
       game->frame(kFrame);
       if (game->scenes().activeScene() == index) return t + kFrame;
     }
@@ -107,6 +113,32 @@ TEST_F(BootSceneTest, ServedDocumentsAreAppliedInOrderAndTheSplashRunsToItsTimer
   EXPECT_EQ(AdIDs::AdDelayValue.get(), "2");
   EXPECT_TRUE(engine::log().contains("G"));
   EXPECT_EQ(adManagers(), 1);
+}
+
+TEST_F(BootSceneTest, ThePromotedGamePopupPausesTheSplashUntilItIsAnswered) {
+  LoopbackServer server;
+  server.serve("/probe", "");
+  server.serve("/account.txt", *StringCipher::Encrypt(IdsDoc::account().xml(), AGameUtils::Cipher_Passwords()));
+  server.serve("/global.txt", *StringCipher::Encrypt(IdsDoc::local()
+                                                         .set("AD_NativePopup", "true")
+                                                         .set("NativeTitle", "Try Tram Run")
+                                                         .set("UR", server.url("/global.txt"))
+                                                         .set("AUR", server.url("/account.txt"))
+                                                         .xml(),
+                                                     AGameUtils::Cipher_Passwords()));
+  shipLocal(IdsDoc::local().set("AUR", server.url("/account.txt")).set("UR", server.url("/global.txt")));
+  Briskolocal::connectivityProbeUrl = server.url("/probe");
+  launch(true);
+  EXPECT_EQ(secondsUntilScene(Briskolocal::kGameScene, 40, true), -1);  // paused behind the popup
+  EXPECT_EQ(game->world().time().timeScale, 0);
+  engine::GameObject* title = game->world().find("dialogtitle");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getComponent<engine::Text>()->text, "Try Tram Run");
+  ASSERT_TRUE(engine::click(*game->world().find("dialogcancel")->getComponent<engine::Button>()));
+  EXPECT_EQ(game->world().time().timeScale, 1);
+  EXPECT_GT(secondsUntilScene(Briskolocal::kGameScene, 30, true), 0);
+  EXPECT_TRUE(engine::log().contains("Cancel button pressed"));
+  EXPECT_TRUE(game->services().openedUrls().empty());  // Cancel opens nothing
 }
 
 TEST_F(BootSceneTest, AServerThatNeverAnswersLeavesTheSplashToItsTimer) {
