@@ -30,6 +30,11 @@ void AdLoadWarning::CallAdWarning(int type) {
     return;
   }
   LoadType = type;
+  // Without the ad layer (a game scene started on its own) no ad can follow the overlay.
+  if (!AdCallingHelper::AdCallingHelper_ins) {
+    adLog("no ad layer running: no interstitial");
+    return;
+  }
   gameObject().setActive(true);
   startRoutine(hideAfterDelay());
   AdCalling::showAd(static_cast<AdType>(LoadType));

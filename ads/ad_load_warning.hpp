@@ -25,7 +25,7 @@ class AdLoadWarning : public engine::Behaviour {
   // The overlay of the current scene, made on first use.
   static AdLoadWarning& Instance(engine::World& world);
   // Shows the overlay and asks for an interstitial of type (an AdType: 0 SELECTION,
-  // 1 GP, 2 EXIT).
+  // 1 GP, 2 EXIT); does nothing but log while the ad layer has not started.
   void CallAdWarning(int type);
   void LoadIT();
 

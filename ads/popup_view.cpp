@@ -13,6 +13,7 @@
 #include "platform/ui/builders.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/key_role.hpp"
 
 namespace {
 
@@ -39,10 +40,14 @@ void AndroidDialog::start() {
   okStyle.background = Color::hex(0xe8843c);
   engine::ui::ButtonStyle cancelStyle;
   cancelStyle.background = Color::hex(0x7a8490);
-  engine::ui::makeButton(card.gameObject(), "dialogok", Layout::at(Anchor::Bottom, {-140, 40}, {240, 72}), ok, okStyle,
-                         [this] { OnDialogPopUpCallBack("0"); });
-  engine::ui::makeButton(card.gameObject(), "dialogcancel", Layout::at(Anchor::Bottom, {140, 40}, {240, 72}), cancel,
-                         cancelStyle, [this] { OnDialogPopUpCallBack("1"); });
+  engine::ui::markKey(engine::ui::makeButton(card.gameObject(), "dialogok",
+                                             Layout::at(Anchor::Bottom, {-140, 40}, {240, 72}), ok, okStyle,
+                                             [this] { OnDialogPopUpCallBack("0"); }),
+                      engine::KeyRole::Main);
+  engine::ui::markKey(engine::ui::makeButton(card.gameObject(), "dialogcancel",
+                                             Layout::at(Anchor::Bottom, {140, 40}, {240, 72}), cancel, cancelStyle,
+                                             [this] { OnDialogPopUpCallBack("1"); }),
+                      engine::KeyRole::Back);
 }
 
 void AndroidDialog::OnDialogPopUpCallBack(const std::string& buttonIndex) {

@@ -12,6 +12,7 @@
 #include "platform/ui/builders.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/key_role.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace {
@@ -88,9 +89,13 @@ void TestAdView::buildCanvas() {
   engine::ui::ButtonStyle style;
   style.background = Color::hex(0x1f2a44);
   style.fontSize = 30;
-  close_ = &engine::ui::makeButton(card.gameObject(), "testadclose", Layout::at(Anchor::Bottom, {0, 36}, {260, 72}),
-                                   "CLOSE", style, [] { adNetworks().closeShownAd(); })
-                .gameObject();
+  engine::Button& close = engine::ui::makeButton(card.gameObject(), "testadclose",
+                                                 Layout::at(Anchor::Bottom, {0, 36}, {260, 72}), "CLOSE", style,
+                                                 [] { adNetworks().closeShownAd(); });
+  // Enter, Space and Esc all close it, as the phone's own close and back would.
+  engine::ui::markKey(close, engine::KeyRole::Main);
+  engine::ui::markKey(close, engine::KeyRole::Back);
+  close_ = &close.gameObject();
   fullScreen_->setActive(false);
 }
 

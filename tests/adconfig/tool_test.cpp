@@ -114,7 +114,9 @@ TEST_F(ToolTest, InputOrOutputThatFailsExitsOneWithOneLine) {
     EXPECT_EQ(r.exit, c.exit);
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    if (c.exit != 0) EXPECT_EQ(r.out, "");  // nothing a build step could ship
+    if (c.exit != 0) {
+      EXPECT_EQ(r.out, "");  // nothing a build step could ship
+    }
   }
 }
 
