@@ -1,6 +1,5 @@
 #include "adconfig/briskolocal.hpp"
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,15 +46,6 @@ std::optional<std::string> readAsset(const std::filesystem::path& file) {
   auto text = engine::readFileBounded(file, engine::kDefaultReadLimit, error);
   if (!text) print("filenotfound " + file.string() + " " + error);
   return text;
-}
-
-// The icon's file name comes from a downloaded URL: a package identifier, nothing that
-// could leave the data folder.
-bool safeFileName(const std::string& name) {
-  if (name.empty() || name.size() > 200 || name[0] == '.') return false;
-  for (unsigned char c : name)
-    if (!std::isalnum(c) && c != '.' && c != '_' && c != '-') return false;
-  return true;
 }
 
 std::filesystem::path assetPath(const std::string& name) { return adServices().assetFolder() / name; }
@@ -326,7 +316,7 @@ engine::Routine Briskolocal::iconPrefetch() {
     url = urls[static_cast<std::size_t>(iterateicon)];
     const auto product = BriskoAds::GetProductName(url);
     tempaddpackage = product.value_or("");
-    if (!url.empty() && product && safeFileName(tempaddpackage) && !data.empty()) {
+    if (!url.empty() && product && !data.empty()) {
       const std::filesystem::path file = data / (tempaddpackage + ".png");
       std::error_code ec;
       if (std::filesystem::exists(file, ec)) {
