@@ -70,6 +70,7 @@ void TestAdView::buildCanvas() {
     b.setActive(false);
     banners_.push_back(&b);
   }
+  bannerNetworks_.resize(banners_.size());
 
   // The shade takes every press, so the game below is out of reach while the ad shows.
   engine::Panel& shade = engine::ui::makePanel(root, "testad", Layout::fill(), Color{0.04f, 0.05f, 0.08f, 0.92f});
@@ -118,15 +119,21 @@ void TestAdView::lateUpdate() {
 }
 
 void TestAdView::showBanners() {
-  const auto shown = adNetworks().shownBanners();
+  const auto& shown = adNetworks().banners();
   const engine::Vec2 screen = bannerRoot_->getComponent<engine::RectTransform>()->size();
+  auto next = shown.begin();
   for (std::size_t i = 0; i < banners_.size(); ++i) {
     engine::GameObject& slot = *banners_[i];
-    const bool used = i < shown.size();
+    const bool used = next != shown.end();
     slot.setActive(used);
     if (!used) continue;
-    engine::ui::apply(*slot.getComponent<engine::RectTransform>(), bannerLayout(shown[i], screen));
+    const engine::ShownBanner& banner = next->second;
+    ++next;
+    engine::ui::apply(*slot.getComponent<engine::RectTransform>(), bannerLayout(banner, screen));
+    // Steady frames allocate nothing: the text changes only with the network.
+    if (bannerNetworks_[i] == banner.network) continue;
+    bannerNetworks_[i] = banner.network;
     auto* text = slot.transform().children().front()->gameObject().getComponent<engine::Text>();
-    text->text = fmt::format("{} test banner", displayName(shown[i].network));
+    text->text = fmt::format("{} test banner", displayName(banner.network));
   }
 }

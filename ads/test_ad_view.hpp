@@ -4,6 +4,7 @@
 // button named "testadclose") and every banner at its place. It sits on the ad-manager
 // object and keeps its canvas across scene loads.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
@@ -34,4 +35,5 @@ class TestAdView : public engine::Behaviour {
   engine::GameObject* close_ = nullptr;
   engine::GameObject* bannerRoot_ = nullptr;
   std::vector<engine::GameObject*> banners_;
+  std::vector<std::string> bannerNetworks_;  // what each banner slot's text names
 };

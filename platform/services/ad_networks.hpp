@@ -147,6 +147,8 @@ class AdNetworks : public FrameSystem {
   // Seconds left of the shown rewarded video, 0 once complete.
   double rewardedSecondsLeft() const;
   std::vector<ShownBanner> shownBanners() const;
+  // The same by network name, without a copy (for per-frame readers).
+  const std::map<std::string, ShownBanner, std::less<>>& banners() const { return banners_; }
   double now() const { return now_; }
 
   void beginFrame(World& world) override;
