@@ -64,7 +64,8 @@ TEST(MagnetPickup, CountsForTheMagnetMissions) {
     item.transform().setPosition(scene.position());
     item.addComponent<engine::SphereCollider>(1.0f).setIsTrigger(true);
     scene.run(3);
-    EXPECT_TRUE(item.isDestroyed() || scene.world().find("magnetitem") == nullptr);
+    // The item is freed once destroyed: look it up instead of reading it.
+    EXPECT_EQ(scene.world().find("magnetitem"), nullptr);
     EXPECT_EQ(missions.magnuts, i);
     scene.runGame(0.5);
   }
