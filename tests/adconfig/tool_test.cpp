@@ -121,7 +121,7 @@ TEST_F(ToolTest, InputOrOutputThatFailsExitsOneWithOneLine) {
 }
 
 TEST_F(ToolTest, CheckPrintsTheSettingsAndNamesWhatStoppedIt) {
-  const fs::path sample = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets/adconfig/local.xml";
+  const fs::path sample = fs::path(RAILRUN_SOURCE_DIR) / "assets/adconfig/local.xml";
   const ToolRun plain = run({"check", "--plain", sample.string()});
   ASSERT_EQ(plain.exit, 0) << plain.err;
   const auto settings = nlohmann::json::parse(plain.out);

@@ -18,10 +18,10 @@
 namespace sim {
 namespace {
 
-// The source tree: from the environment, else from where this file was compiled.
+// The source tree: from the environment, else the one this test was built from.
 std::filesystem::path sourceDir() {
   if (const char* dir = std::getenv("RAILRUN_SOURCE_DIR")) return dir;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  return RAILRUN_SOURCE_DIR;
 }
 
 ScenarioResult play(const std::string& text, int* snapshots = nullptr) {

@@ -56,7 +56,7 @@ TEST(Rijndael256Cbc, DecryptsWhatLibmcryptEncrypted) {
 }
 
 TEST(Rijndael256Cbc, FixedVectors) {
-  const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "vectors";
+  const std::filesystem::path dir = std::filesystem::path(RAILRUN_SOURCE_DIR) / "tests/platform/crypto/vectors";
   int checked = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::ifstream in(entry.path());
