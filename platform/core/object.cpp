@@ -26,4 +26,10 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::parentChanged() { world_->refreshActivity(*this); }
 
+void GameObject::treeChanged() {
+  GameObject* root = this;
+  while (root->transform_.parent()) root = &root->transform_.parent()->gameObject();
+  root->treeVersion_ = ++world_->structureClock_;
+}
+
 }  // namespace engine

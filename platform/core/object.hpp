@@ -3,6 +3,7 @@
 // Objects are made and owned by their World (world.hpp); game code holds plain
 // pointers, valid until the object is destroyed at the end of a frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,11 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // On a root object: changes whenever an object of its tree is made, moved into or out
+  // of it, (de)activated or destroyed, or one of their components is added, goes live,
+  // stops being so or is destroyed. Values are never reused within a world, so views
+  // built from a tree (the UI's draw order) compare it to know they are still current.
+  std::uint64_t treeVersion() const { return treeVersion_; }
 
   // A descendant by name or '/'-path; nullptr when absent.
   GameObject* findChild(std::string_view path) const {
@@ -101,6 +107,7 @@ class GameObject {
   friend class Transform;
   void attach(std::unique_ptr<Component> c);
   void parentChanged();
+  void treeChanged();
 
   World* world_;
   std::string name_;
@@ -112,6 +119,7 @@ class GameObject {
   bool destroyed_ = false;
   int scene_ = 0;
   std::size_t index_ = 0;  // slot in the world's object list
+  std::uint64_t treeVersion_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -13,6 +13,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   const Vec3 p = position();
   const Quat q = rotation();
   const Vec3 s = lossyScale();
+  owner_->treeChanged();  // the tree it leaves; the one it joins learns in parentChanged
   detachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);

@@ -59,6 +59,7 @@ GameObject& World::makeObject(std::string name, Transform* parent, bool isTempla
     o.transform_.parent_ = parent;
     parent->children_.push_back(&o.transform_);
   }
+  o.treeChanged();
   if (!isTemplate) {
     o.activeInHierarchy_ = o.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (buildDepth_ > 0) builtObjects_.push_back(&o);
@@ -182,6 +183,7 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 void World::componentAttached(Component& c) {
   GameObject& o = *c.owner_;
   if (o.isTemplate_) return;
+  o.treeChanged();
   if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
   if (buildDepth_ > 0) builtObjects_.push_back(&o);  // endBuild runs its hooks
   refreshComponent(c);
@@ -195,6 +197,7 @@ void World::refreshComponent(Component& c) {
     c.awake();
   }
   const bool shouldLive = o.activeInHierarchy_ && c.enabled_ && c.awoken_ && !c.destroyed_;
+  if (shouldLive != c.live_) o.treeChanged();
   if (shouldLive && !c.live_) {
     c.live_ = true;
     c.onEnable();
@@ -210,6 +213,7 @@ void World::refreshActivity(GameObject& o) {
                    (!parent || parent->gameObject().activeInHierarchy_);
   const bool changed = now != o.activeInHierarchy_;
   o.activeInHierarchy_ = now;
+  o.treeChanged();  // a reparent changes the order even when activity stays
   if (changed && !now) scheduler_.stopOwnedBy(&o);
   if (changed)
     for (std::size_t i = 0; i < o.components_.size(); ++i) refreshComponent(*o.components_[i]);
@@ -238,12 +242,14 @@ void World::destroy(GameObject& object, float delaySeconds) {
     return;
   }
   object.destroyed_ = true;
+  object.treeChanged();
   destroyQueue_.push_back(&object);
 }
 
 void World::destroy(Component& component) {
   if (component.destroyed_) return;
   component.destroyed_ = true;
+  component.owner_->treeChanged();
   componentQueue_.push_back(&component);
 }
 
@@ -253,6 +259,7 @@ void World::destroyImmediate(GameObject& object) {
 }
 
 void World::deactivateTree(GameObject& o) {
+  o.treeChanged();
   const bool was = o.activeInHierarchy_;
   o.activeInHierarchy_ = false;
   scheduler_.stopOwnedBy(&o);
@@ -303,6 +310,7 @@ void World::destroyTreeNow(GameObject& root) {
 
 void World::removeComponentNow(GameObject& o, std::size_t index) {
   Component& c = *o.components_[index];
+  o.treeChanged();
   if (c.live_) {
     c.live_ = false;
     c.onDisable();

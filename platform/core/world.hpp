@@ -146,6 +146,7 @@ class World {
   std::vector<Delayed> delayedDestroys_;
   std::vector<Component*> componentQueue_;
   std::vector<GameObject*> builtObjects_;
+  std::uint64_t structureClock_ = 0;  // source of GameObject::treeVersion values
   int buildDepth_ = 0;
   int currentScene_ = 0;
   double accumulator_ = 0;

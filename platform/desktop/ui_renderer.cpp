@@ -114,10 +114,11 @@ bool UiRenderer::init(const std::filesystem::path& regularFont, const std::files
 
 void UiRenderer::render(const World& world, int width, int height) {
   drawCalls_ = 0;
-  collectDrawOrder(world, order_);
+  order_.refresh(world);
+  order_.updateClips();
   vertices_.clear();
   batches_.clear();
-  for (const UiElement& e : order_) drawElement(e);
+  for (const UiElement& e : order_.elements()) drawElement(e);
   current_ = nullptr;
   if (vertices_.empty()) return;
   uploadAtlas();
@@ -157,11 +158,10 @@ void UiRenderer::render(const World& world, int width, int height) {
 }
 
 void UiRenderer::drawElement(const UiElement& e) {
-  const Graphic* graphic = e.object->getComponent<Graphic>();
+  const Graphic* graphic = e.graphic;
   if (!graphic || !graphic->isActiveAndEnabled()) return;
   Color color = graphic->color;
-  const Button* button = e.object->getComponent<Button>();
-  if (button && !button->isActiveAndEnabled()) button = nullptr;
+  const Button* button = e.handlers.button && &e.handlers.button->gameObject() == e.object ? e.handlers.button : nullptr;
   if (button) color = multiply(color, button->tint());
   if (e.clipped && (e.clip.size().x <= 0 || e.clip.size().y <= 0)) return;
   current_ = &e;

@@ -82,7 +82,7 @@ class UiRenderer {
   std::vector<std::string> missingSprites_;  // logged once each
 
   // Per frame, kept to avoid allocation.
-  std::vector<UiElement> order_;
+  UiDrawOrder order_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::vector<GlyphQuad> glyphs_;

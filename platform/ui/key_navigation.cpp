@@ -28,10 +28,11 @@ const Button* buttonAbove(const GameObject& hit) {
 }  // namespace
 
 void KeyNavigation::refresh(const World& world) {
-  collectDrawOrder(world, order_);
+  order_.refresh(world);
+  order_.updateClips();
   buttons_.clear();
   main_ = back_ = action_ = focused_ = nullptr;
-  for (const UiElement& e : order_) {
+  for (const UiElement& e : order_.elements()) {
     Button* b = e.object->getComponent<Button>();
     if (!b || !b->isActiveAndEnabled() || !b->interactable) continue;
     if (!reachable(e)) {
@@ -51,7 +52,7 @@ bool KeyNavigation::reachable(const UiElement& e) const {
   const Vec2 screen = e.canvas->screenSize();
   if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y) return false;
   if (e.clipped && !e.clip.contains(centre)) return false;
-  const UiElement* hit = hitTest(order_, centre);
+  const UiElement* hit = hitTest(order_.elements(), centre);
   return hit && buttonAbove(*hit->object) == e.object->getComponent<Button>();
 }
 

@@ -52,7 +52,7 @@ class KeyNavigation {
   bool reachable(const UiElement& element) const;
   void setFocus(Button* button);
 
-  std::vector<UiElement> order_;
+  UiDrawOrder order_;
   std::vector<Button*> buttons_;
   Button* main_ = nullptr;
   Button* back_ = nullptr;

@@ -6,27 +6,21 @@
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/button.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "platform/ui/slider.hpp"
 
 namespace engine {
 
-UiSystem::Handlers UiSystem::handlersAt(const UiElement* hit) const {
-  Handlers h;
-  if (!hit) return h;
-  for (const Transform* t = &hit->object->transform(); t; t = t->parent()) {
-    const GameObject& o = t->gameObject();
-    if (!h.button && !h.slider) {
-      if (Button* b = o.getComponent<Button>(); b && b->isActiveAndEnabled())
-        h.button = b;
-      else if (Slider* s = o.getComponent<Slider>(); s && s->isActiveAndEnabled())
-        h.slider = s;
-    }
-    if (ScrollView* s = o.getComponent<ScrollView>(); !h.scroll && s && s->isActiveAndEnabled()) h.scroll = s;
-    if (o.getComponent<Canvas>()) break;
-  }
-  return h;
+void UiSystem::updateHit(const Input& input, bool orderChanged) {
+  const PointerState now{input.pointerPosition(), input.pointerPresent(), input.screenWidth(), input.screenHeight()};
+  const bool event = input.pointerPressedThisFrame(0) || input.pointerReleasedThisFrame(0);
+  if (hitOnce_ && !orderChanged && !event && now == hitFor_) return;
+  hitOnce_ = true;
+  hitFor_ = now;
+  order_.updateClips();
+  const UiElement* hit = hitTest(order_.elements(), now.position);
+  under_ = hit ? hit->handlers : UiHandlers{};
+  overUi_ = hit != nullptr;
 }
 
 void UiSystem::dragSlider(Slider& slider, Vec2 pixels) const {
@@ -60,28 +54,22 @@ bool UiSystem::dragScroll(ScrollView& scroll, Vec2 pixels, Vec2 delta) const {
 
 void UiSystem::beginFrame(World& world) {
   const Input& input = world.input();
-  collectDrawOrder(world, order_);
+  updateHit(input, order_.refresh(world));
   const Vec2 pointer = input.pointerPosition();
-  const UiElement* hit = hitTest(order_, pointer);
-  const Handlers under = handlersAt(hit);
-  overUi_ = hit != nullptr;
+  const UiHandlers& under = under_;
 
   Button* pressedButton = nullptr;
   Slider* draggedSlider = nullptr;
   ScrollView* pressedScroll = nullptr;
-  std::vector<Button*>& buttons = buttons_;
-  buttons.clear();
-  for (const UiElement& e : order_) {
-    if (Button* b = e.object->getComponent<Button>()) {
-      buttons.push_back(b);
-      if (b->pressed_) pressedButton = b;
-    }
-    if (Slider* s = e.object->getComponent<Slider>(); s && s->dragging_) draggedSlider = s;
-    if (ScrollView* s = e.object->getComponent<ScrollView>(); s && s->pressed_) pressedScroll = s;
-  }
+  for (Button* b : order_.buttons())
+    if (b->pressed_) pressedButton = b;
+  for (Slider* s : order_.sliders())
+    if (s->dragging_) draggedSlider = s;
+  for (ScrollView* s : order_.scrollViews())
+    if (s->pressed_) pressedScroll = s;
 
   if (input.pointerPressedThisFrame(0)) {
-    for (Button* b : buttons) b->keyFocus_ = false;  // the pointer is in use again
+    for (Button* b : order_.buttons()) b->keyFocus_ = false;  // the pointer is in use again
     pressOrigin_ = pointer;
     pressBeganOverUi_ = overUi_;
     if (under.button && under.button->interactable) {
@@ -111,7 +99,7 @@ void UiSystem::beginFrame(World& world) {
     pressedButton = nullptr;
   }
 
-  for (Button* b : buttons)
+  for (Button* b : order_.buttons())
     b->hovered_ = input.pointerPresent() && b == under.button && (!pressedButton || b == pressedButton);
 
   if (clicked) click(*clicked);

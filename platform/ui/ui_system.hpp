@@ -4,9 +4,11 @@
 // before it: world.addSystem(input); world.addSystem(ui). The world's Input must be
 // wired (world.parts().input).
 //
-// Only the primary button acts. Each frame, the topmost raycast target under the
-// pointer (draw_order.hpp) picks the control: the nearest Button or Slider that is
-// active and enabled on its object or above it, and the nearest ScrollView.
+// Only the primary button acts. The topmost raycast target under the pointer
+// (draw_order.hpp) picks the control: the nearest Button or Slider that is active and
+// enabled on its object or above it, and the nearest ScrollView. The pointer is hit
+// tested again only when something it could depend on changed: a press, release, move
+// or leave, the screen size, or the UI's structure; an idle pointer costs nothing.
 //   press    on a button: the button is pressed; on a slider: dragging it starts;
 //            inside a scroll view: a drag may follow
 //   held     a slider follows the pointer; once the pointer has moved farther than
@@ -24,7 +26,7 @@
 
 namespace engine {
 
-class Button;
+class Input;
 class ScrollView;
 class Slider;
 
@@ -41,18 +43,22 @@ class UiSystem : public FrameSystem {
   bool pressBeganOverUi() const { return pressBeganOverUi_; }
 
  private:
-  struct Handlers {
-    Button* button = nullptr;
-    Slider* slider = nullptr;
-    ScrollView* scroll = nullptr;
-  };
-  Handlers handlersAt(const UiElement* hit) const;
+  // Hit tests again when the pointer, the screen or the order changed.
+  void updateHit(const Input& input, bool orderChanged);
   void dragSlider(Slider& slider, Vec2 pixels) const;
   // Moves a pressed scroll view; true when it is dragging.
   bool dragScroll(ScrollView& scroll, Vec2 pixels, Vec2 delta) const;
 
-  std::vector<UiElement> order_;
-  std::vector<Button*> buttons_;  // this frame's buttons; kept to reuse its storage
+  UiDrawOrder order_;
+  UiHandlers under_;  // what the pointer is over, as of the last hit test
+  struct PointerState {
+    Vec2 position{0.0f};
+    bool present = false;
+    int screenWidth = 0, screenHeight = 0;
+    bool operator==(const PointerState&) const = default;
+  };
+  PointerState hitFor_;
+  bool hitOnce_ = false;
   Vec2 pressOrigin_{0.0f};
   bool overUi_ = false;
   bool pressBeganOverUi_ = false;
