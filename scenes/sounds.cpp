@@ -103,8 +103,7 @@ void lead(Mix& m, double at, const Note& n) {
   m.add(t, at + 0.75 * kBeat);
 }
 
-ClipPtr music() {
-  Mix m(kBars * 4 * kBeat, true, 11);
+void music(Mix& m) {
   const std::vector<Bar> bars = musicBars();
   const std::array<int, 8> bassSteps{0, 0, 12, 0, 7, 0, 12, 7};
   for (int b = 0; b < kBars; ++b) {
@@ -126,32 +125,26 @@ ClipPtr music() {
   const double lastBar = (kBars - 1) * 4 * kBeat;
   snare(m, lastBar + 3.5 * kBeat, 0.7f);
   snare(m, lastBar + 3.75 * kBeat, 0.8f);
-  return std::move(m).render("backgroud", 0.55f);
 }
 
 // ---- effects ---------------------------------------------------------------
 
-ClipPtr coin() {
-  Mix m(0.45);
+void coin(Mix& m) {
   m.add({.wave = Wave::Square, .frequency = noteHz(83), .seconds = 0.07f, .volume = 0.35f,
          .envelope = {0.001f, 0.0f, 1.0f, 0.01f}, .lowPassHz = 7000},
         0.0);
   m.add(struck({.wave = Wave::Square, .frequency = noteHz(88), .seconds = 0.33f, .volume = 0.35f, .lowPassHz = 7000}),
         0.07);
   m.add(struck({.wave = Wave::Sine, .frequency = noteHz(100), .seconds = 0.25f, .volume = 0.12f}), 0.07);
-  return std::move(m).render("coin", 0.55f);
 }
 
-ClipPtr swipe() {
-  Mix m(0.3);
+void swipe(Mix& m) {
   m.add({.wave = Wave::Noise, .seconds = 0.2f, .volume = 0.6f, .envelope = {0.06f, 0.14f, 0.0f, 0.0f},
          .lowPassHz = 600, .lowPassEndHz = 4500, .highPassHz = 350},
         0.0);
-  return std::move(m).render("slide", 0.45f);
 }
 
-ClipPtr siren() {
-  Mix m(1.8);
+void siren(Mix& m) {
   const Envelope wail{0.08f, 0.0f, 1.0f, 0.25f};
   m.add({.wave = Wave::Sine, .frequency = 900, .seconds = 1.5f, .volume = 0.3f, .envelope = wail,
          .vibratoHz = 1.4f, .vibratoSemitones = 6},
@@ -159,19 +152,15 @@ ClipPtr siren() {
   m.add({.wave = Wave::Square, .frequency = 900, .seconds = 1.5f, .volume = 0.25f, .envelope = wail,
          .vibratoHz = 1.4f, .vibratoSemitones = 6, .lowPassHz = 3000},
         0.0);
-  return std::move(m).render("police", 0.5f);
 }
 
-ClipPtr thump() {
-  Mix m(0.45);
+void thump(Mix& m) {
   m.add(struck({.wave = Wave::Sine, .frequency = 110, .endFrequency = 38, .seconds = 0.38f, .volume = 0.9f}), 0.0);
   m.add(struck({.wave = Wave::Triangle, .frequency = 70, .endFrequency = 40, .seconds = 0.3f, .volume = 0.3f}), 0.0);
   m.add(struck({.wave = Wave::Noise, .seconds = 0.25f, .volume = 0.45f, .lowPassHz = 900, .lowPassEndHz = 150}), 0.0);
-  return std::move(m).render("rung", 0.85f);
 }
 
-ClipPtr pickUp() {
-  Mix m(0.5);
+void pickUp(Mix& m) {
   const std::array<int, 4> arpeggio{84, 88, 91, 96};
   for (std::size_t i = 0; i < arpeggio.size(); ++i) {
     const double at = 0.055 * static_cast<double>(i);
@@ -184,20 +173,16 @@ ClipPtr pickUp() {
   m.add({.wave = Wave::Sine, .frequency = 1500, .endFrequency = 3000, .seconds = 0.25f, .volume = 0.05f,
          .envelope = {0.05f, 0.2f, 0.0f, 0.0f}},
         0.1);
-  return std::move(m).render("Getitem", 0.6f);
 }
 
-ClipPtr click() {
-  Mix m(0.04);
+void click(Mix& m) {
   m.add(struck({.wave = Wave::Sine, .frequency = 1600, .endFrequency = 900, .seconds = 0.025f, .volume = 0.6f,
                 .envelope = {0.0005f}}),
         0.0);
   m.add(struck({.wave = Wave::Noise, .seconds = 0.008f, .volume = 0.25f, .highPassHz = 4000}), 0.0);
-  return std::move(m).render("Uiclick", 0.5f);
 }
 
-ClipPtr continueRun() {
-  Mix m(1.1);
+void continueRun(Mix& m) {
   m.add({.wave = Wave::Sine, .frequency = 300, .endFrequency = 1200, .seconds = 0.3f, .volume = 0.2f,
          .envelope = {0.2f, 0.0f, 1.0f, 0.05f}},
         0.0);
@@ -207,11 +192,9 @@ ClipPtr continueRun() {
            .volume = 0.12f, .envelope = {0.005f, 0.2f, 0.5f, 0.25f}, .lowPassHz = 4000},
           0.28 + 0.03 * static_cast<double>(i));
   m.add(struck({.wave = Wave::Sine, .frequency = noteHz(96), .seconds = 0.5f, .volume = 0.08f}), 0.3);
-  return std::move(m).render("PlayAgian", 0.7f);
 }
 
-ClipPtr newHighScore() {
-  Mix m(1.7);
+void newHighScore(Mix& m) {
   const std::array<Note, 6> fanfare{{{0, .1, 79}, {.11, .1, 84}, {.22, .1, 88}, {.33, .3, 91}, {.66, .12, 88}, {.8, .6, 91}}};
   for (const Note& n : fanfare)
     m.add({.wave = Wave::Square, .frequency = noteHz(n.midi), .seconds = static_cast<float>(n.beats), .volume = 0.22f,
@@ -224,11 +207,9 @@ ClipPtr newHighScore() {
           0.33);
   m.add(struck({.wave = Wave::Sine, .frequency = noteHz(48), .seconds = 1.2f, .volume = 0.25f}), 0.33);
   for (double at : {0.33, 0.8}) kick(m, at);
-  return std::move(m).render("newhighscore", 0.7f);
 }
 
-ClipPtr speedBoost() {
-  Mix m(1.0);
+void speedBoost(Mix& m) {
   const Envelope rise{0.02f, 0.0f, 1.0f, 0.15f};
   for (float detune : {1.0f, 1.007f})
     m.add({.wave = Wave::Saw, .frequency = 110 * detune, .endFrequency = 880 * detune, .seconds = 0.6f, .volume = 0.3f,
@@ -239,11 +220,9 @@ ClipPtr speedBoost() {
   for (int midi : {91, 98})
     m.add(struck({.wave = Wave::Square, .frequency = noteHz(midi), .seconds = 0.3f, .volume = 0.12f, .lowPassHz = 6000}),
           0.6);
-  return std::move(m).render("maxspeed", 0.7f);
 }
 
-ClipPtr trainHorn() {
-  Mix m(1.6);
+void trainHorn(Mix& m) {
   const std::array<int, 4> chord{61, 64, 69, 73};
   struct Blast {
     double at;
@@ -258,18 +237,15 @@ ClipPtr trainHorn() {
             b.at);
   m.add({.wave = Wave::Noise, .seconds = 1.3f, .volume = 0.5f, .envelope = {0.2f, 0.0f, 1.0f, 0.3f}, .lowPassHz = 180},
         0.0);
-  return std::move(m).render("xe", 0.6f);
 }
 
-ClipPtr boostBall() {
+void boostBall(Mix& m) {
   // Whole cycles of every partial in one second, so the loop has no seam.
-  Mix m(1.0, true);
   const Envelope steady{0.0f, 0.0f, 1.0f, 0.0f};
   m.add({.wave = Wave::Sine, .frequency = 110, .seconds = 1.0f, .volume = 0.4f, .envelope = steady}, 0.0);
   m.add({.wave = Wave::Sine, .frequency = 112, .seconds = 1.0f, .volume = 0.3f, .envelope = steady}, 0.0);
   m.add({.wave = Wave::Triangle, .frequency = 220, .seconds = 1.0f, .volume = 0.15f, .envelope = steady}, 0.0);
   m.add({.wave = Wave::Sine, .frequency = 330, .seconds = 1.0f, .volume = 0.08f, .envelope = steady}, 0.0);
-  return std::move(m).render("boostball", 0.35f);
 }
 
 }  // namespace
@@ -281,8 +257,21 @@ engine::ClipPtr GameSounds::find(std::string_view name) const {
 }
 
 GameSounds makeGameSounds() {
-  return {{music(), siren(), swipe(), coin(), thump(), pickUp(), click(), continueRun(), newHighScore(), speedBoost(),
-           trainHorn(), boostBall()}};
+  using engine::synth::deferredMix;
+  return {{
+      deferredMix("backgroud", kBars * 4 * kBeat, 0.55f, music, true, 11),
+      deferredMix("police", 1.8, 0.5f, siren),
+      deferredMix("slide", 0.3, 0.45f, swipe),
+      deferredMix("coin", 0.45, 0.55f, coin),
+      deferredMix("rung", 0.45, 0.85f, thump),
+      deferredMix("Getitem", 0.5, 0.6f, pickUp),
+      deferredMix("Uiclick", 0.04, 0.5f, click),
+      deferredMix("PlayAgian", 1.1, 0.7f, continueRun),
+      deferredMix("newhighscore", 1.7, 0.7f, newHighScore),
+      deferredMix("maxspeed", 1.0, 0.7f, speedBoost),
+      deferredMix("xe", 1.6, 0.6f, trainHorn),
+      deferredMix("boostball", 1.0, 0.35f, boostBall, true),
+  }};
 }
 
 }  // namespace railrun

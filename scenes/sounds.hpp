@@ -1,5 +1,5 @@
 #pragma once
-// The game's sounds, synthesised in code when the game scene is built. Each clip is
+// The game's sounds, synthesised in code. Each clip is
 // named after the sound manager's child that plays it:
 //   "backgroud" music (loops)      "police" siren            "slide" swipe
 //   "coin" coin ding               "rung" shake thump        "Getitem" pick-up
@@ -21,7 +21,8 @@ struct GameSounds {
   engine::ClipPtr find(std::string_view name) const;
 };
 
-// Synthesises every clip (deterministic; tens of milliseconds in an optimised build).
+// Every clip, deferred: each is synthesised (deterministically) when its samples are
+// first read, tens of milliseconds for all in an optimised build.
 GameSounds makeGameSounds();
 
 }  // namespace railrun

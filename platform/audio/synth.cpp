@@ -76,8 +76,12 @@ float Envelope::gainAt(float t, float held) const {
 
 float noteHz(int midiNote) { return 440.0f * std::exp2(static_cast<float>(midiNote - 69) / 12.0f); }
 
+std::size_t Mix::frames(double seconds) {
+  return static_cast<std::size_t>(std::max(0.0, std::round(seconds * kSampleRate)));
+}
+
 Mix::Mix(double seconds, bool looping, std::uint32_t seed)
-    : samples_(static_cast<std::size_t>(std::max(0.0, std::round(seconds * kSampleRate)))),
+    : samples_(frames(seconds)),
       looping_(looping),
       noise_(seed == 0 ? 1u : seed) {}
 
@@ -124,14 +128,27 @@ void Mix::add(const Tone& tone, double at) {
   }
 }
 
-ClipPtr Mix::render(std::string name, float peak) && {
+std::vector<float> Mix::normalised(float peak) && {
   float loudest = 0.0f;
   for (float s : samples_) loudest = std::max(loudest, std::abs(s));
   if (loudest > 0.0f) {
     const float scale = std::clamp(peak, 0.0f, 1.0f) / loudest;
     for (float& s : samples_) s *= scale;
   }
-  return AudioClip::make(std::move(name), kSampleRate, std::move(samples_));
+  return std::move(samples_);
+}
+
+ClipPtr Mix::render(std::string name, float peak) && {
+  return AudioClip::make(std::move(name), kSampleRate, std::move(*this).normalised(peak));
+}
+
+ClipPtr deferredMix(std::string name, double seconds, float peak, void (*compose)(Mix&), bool looping,
+                    std::uint32_t seed) {
+  return AudioClip::deferred(std::move(name), kSampleRate, Mix::frames(seconds), [=] {
+    Mix m(seconds, looping, seed);
+    compose(m);
+    return std::move(m).normalised(peak);
+  });
 }
 
 }  // namespace engine::synth

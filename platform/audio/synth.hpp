@@ -7,6 +7,7 @@
 //   mix.add({.wave = synth::Wave::Square, .frequency = 988, .seconds = 0.06f}, 0.0);
 //   ClipPtr clip = std::move(mix).render("coin", 0.6f);
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,11 +61,21 @@ class Mix {
 
   // Scales the mix so that its loudest sample is `peak` (0..1) and makes the clip.
   ClipPtr render(std::string name, float peak) &&;
+  // The samples render would give.
+  std::vector<float> normalised(float peak) &&;
+  // Samples in a mix of `seconds`.
+  static std::size_t frames(double seconds);
 
  private:
   std::vector<float> samples_;
   bool looping_;
   std::uint32_t noise_;  // xorshift state
 };
+
+// The clip that composing into Mix(seconds, looping, seed) and rendering at `peak`
+// would give, synthesised only when its samples are first read (by a sound output):
+// its name and length are known at once, so a run that plays nothing pays nothing.
+ClipPtr deferredMix(std::string name, double seconds, float peak, void (*compose)(Mix&), bool looping = false,
+                    std::uint32_t seed = 1);
 
 }  // namespace engine::synth

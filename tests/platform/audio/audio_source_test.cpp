@@ -266,5 +266,28 @@ TEST(AudioClipTest, SamplesAreSanitisedAndBadRatesRefused) {
   EXPECT_TRUE(log().contains("audio clip \"bad\" not made"));
 }
 
+// The silent output plays a deferred clip for its length without ever making it; the
+// first read makes it once, at exactly the promised length.
+TEST_F(AudioSourceTest, DeferredClipsPlayWithoutBeingMade) {
+  int renders = 0;
+  ClipPtr later = AudioClip::deferred("later", 8000, 4000, [&] {
+    ++renders;
+    return std::vector<float>(6000, 0.5f);
+  });
+  ASSERT_NE(later, nullptr);
+  EXPECT_DOUBLE_EQ(later->length(), 0.5);
+  AudioSource& s = makeSource("s", later);
+  s.play();
+  EXPECT_EQ(framesUntilStopped(s), 4);
+  EXPECT_EQ(audio->played().back().clip, "later");
+  EXPECT_EQ(renders, 0);
+
+  EXPECT_EQ(later->samples(), std::vector<float>(4000, 0.5f)) << "cut to its length";
+  EXPECT_EQ(later->samples().size(), 4000u);
+  EXPECT_EQ(renders, 1);
+  ClipPtr shortOne = AudioClip::deferred("short", 8000, 3, [] { return std::vector<float>{2.0f}; });
+  EXPECT_EQ(shortOne->samples(), (std::vector<float>{1.0f, 0.0f, 0.0f})) << "padded with silence, clamped";
+}
+
 }  // namespace
 }  // namespace engine
