@@ -57,42 +57,95 @@ constexpr Table kSubstitution = makeSubstitution();
 constexpr Table kInverseSubstitution = makeInverse(kSubstitution);
 static_assert(kSubstitution[0x01] == 0x7c && kSubstitution[0x53] == 0xed && kSubstitution[0xff] == 0x16);
 
-using Block = Rijndael256::Block;
+// Round tables: entry x of kEncrypt[r] is the column that the byte S(x) in row r adds
+// after MixColumns, packed row 0 in the low byte; kDecrypt likewise for S⁻¹ and the
+// inverse mix. kEncrypt[r] is kEncrypt[0] rotated by r rows.
+using WordTable = std::array<std::uint32_t, 256>;
+using WordTables = std::array<WordTable, 4>;
 
-void addRoundKey(Block& state, const Block& key) {
-  for (std::size_t i = 0; i < state.size(); ++i) state[i] ^= key[i];
+constexpr std::uint32_t pack(std::uint8_t r0, std::uint8_t r1, std::uint8_t r2, std::uint8_t r3) {
+  return static_cast<std::uint32_t>(r0) | static_cast<std::uint32_t>(r1) << 8 | static_cast<std::uint32_t>(r2) << 16 |
+         static_cast<std::uint32_t>(r3) << 24;
 }
 
-void substitute(Block& state, const Table& table) {
-  for (auto& b : state) b = table[b];
+constexpr std::uint32_t rotateRows(std::uint32_t w, int rows) {
+  return rows == 0 ? w : (w << (8 * rows)) | (w >> (32 - 8 * rows));
 }
 
-void shiftRows(Block& state, bool inverse) {
-  const Block old = state;
-  for (int r = 1; r < 4; ++r)
-    for (int c = 0; c < kColumns; ++c) {
-      const int from = (c + kShift[r]) % kColumns;
-      if (inverse)
-        state[r + 4 * from] = old[r + 4 * c];
-      else
-        state[r + 4 * c] = old[r + 4 * from];
-    }
-}
-
-// Each column times the fixed polynomial {03}x^3 + {01}x^2 + {01}x + {02}, or its inverse
-// {0b}x^3 + {0d}x^2 + {09}x + {0e}.
-void mixColumns(Block& state, bool inverse) {
-  const std::uint8_t m[4] = {static_cast<std::uint8_t>(inverse ? 0x0e : 0x02),
-                             static_cast<std::uint8_t>(inverse ? 0x0b : 0x03),
-                             static_cast<std::uint8_t>(inverse ? 0x0d : 0x01),
-                             static_cast<std::uint8_t>(inverse ? 0x09 : 0x01)};
-  for (int c = 0; c < kColumns; ++c) {
-    std::uint8_t* col = &state[4 * c];
-    const std::uint8_t a[4] = {col[0], col[1], col[2], col[3]};
-    for (int r = 0; r < 4; ++r)
-      col[r] = multiply(a[r], m[0]) ^ multiply(a[(r + 1) % 4], m[1]) ^ multiply(a[(r + 2) % 4], m[2]) ^
-               multiply(a[(r + 3) % 4], m[3]);
+// m: the column's coefficients of row 0's byte for output rows 0..3.
+constexpr WordTables makeTables(const Table& box, const std::array<std::uint8_t, 4>& m) {
+  WordTables t{};
+  for (int x = 0; x < 256; ++x) {
+    const std::uint8_t s = box[x];
+    const std::uint32_t w = pack(multiply(s, m[0]), multiply(s, m[1]), multiply(s, m[2]), multiply(s, m[3]));
+    for (int r = 0; r < 4; ++r) t[r][x] = rotateRows(w, r);
   }
+  return t;
+}
+
+// MixColumns multiplies by {03}x^3 + {01}x^2 + {01}x + {02}, its inverse by
+// {0b}x^3 + {0d}x^2 + {09}x + {0e}.
+constexpr WordTables kEncrypt = makeTables(kSubstitution, {0x02, 0x01, 0x01, 0x03});
+constexpr WordTables kDecrypt = makeTables(kInverseSubstitution, {0x0e, 0x09, 0x0d, 0x0b});
+// The inverse mix alone, for the decryption keys.
+constexpr Table makeIdentity() {
+  Table t{};
+  for (int i = 0; i < 256; ++i) t[i] = static_cast<std::uint8_t>(i);
+  return t;
+}
+constexpr WordTables kInverseMix = makeTables(makeIdentity(), {0x0e, 0x09, 0x0d, 0x0b});
+
+constexpr std::uint8_t byteOf(std::uint32_t w, int row) { return static_cast<std::uint8_t>(w >> (8 * row)); }
+
+using Block = Rijndael256::Block;
+using Columns = std::array<std::uint32_t, kColumns>;
+
+Columns load(const Block& b) {
+  Columns c{};
+  for (int i = 0; i < kColumns; ++i) c[i] = pack(b[4 * i], b[4 * i + 1], b[4 * i + 2], b[4 * i + 3]);
+  return c;
+}
+
+Block store(const Columns& c) {
+  Block b{};
+  for (int i = 0; i < kColumns; ++i)
+    for (int r = 0; r < 4; ++r) b[4 * i + r] = byteOf(c[i], r);
+  return b;
+}
+
+// Row r of column c comes from column c + kShift[r] encrypting (ShiftRows), c - kShift[r]
+// decrypting.
+template <bool kInverse>
+constexpr int source(int c, int r) {
+  return kInverse ? (c - kShift[r] + kColumns) % kColumns : (c + kShift[r]) % kColumns;
+}
+
+template <bool kInverse, class Key>
+Columns round(const Columns& s, const WordTables& t, const Key& key) {
+  Columns out{};
+#pragma GCC unroll 8  // the column sources become constants
+  for (int c = 0; c < kColumns; ++c)
+    out[c] = t[0][byteOf(s[source<kInverse>(c, 0)], 0)] ^ t[1][byteOf(s[source<kInverse>(c, 1)], 1)] ^
+             t[2][byteOf(s[source<kInverse>(c, 2)], 2)] ^ t[3][byteOf(s[source<kInverse>(c, 3)], 3)] ^ key[c];
+  return out;
+}
+
+// The last round: substitution and row shift without the column mix.
+template <bool kInverse, class Key>
+Columns lastRound(const Columns& s, const Table& box, const Key& key) {
+  Columns out{};
+#pragma GCC unroll 8
+  for (int c = 0; c < kColumns; ++c)
+    out[c] = pack(box[byteOf(s[source<kInverse>(c, 0)], 0)], box[byteOf(s[source<kInverse>(c, 1)], 1)],
+                  box[byteOf(s[source<kInverse>(c, 2)], 2)], box[byteOf(s[source<kInverse>(c, 3)], 3)]) ^
+             key[c];
+  return out;
+}
+
+template <class Key>
+Columns xorKey(Columns s, const Key& key) {
+  for (int c = 0; c < kColumns; ++c) s[c] ^= key[c];
+  return s;
 }
 
 }  // namespace
@@ -118,37 +171,37 @@ Rijndael256::Rijndael256(std::span<const std::uint8_t, kKeyBytes> key) {
     }
     for (int j = 0; j < 4; ++j) w[4 * i + j] = w[4 * (i - kKeyWords) + j] ^ t[j];
   }
-  for (int round = 0; round <= kRounds; ++round)
-    std::copy_n(w.begin() + round * kBlockBytes, kBlockBytes, roundKeys_[round].begin());
+  for (int r = 0; r <= kRounds; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      const std::size_t at = static_cast<std::size_t>(r * kBlockBytes + 4 * c);
+      encryptKeys_[r][c] = pack(w[at], w[at + 1], w[at + 2], w[at + 3]);
+    }
   wipeSecret(w);
+  // The inverse mix is linear, so it moves from the state onto the middle rounds' keys.
+  for (int r = 0; r <= kRounds; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      const std::uint32_t k = encryptKeys_[r][c];
+      decryptKeys_[r][c] = r == 0 || r == kRounds ? k
+                                                  : kInverseMix[0][byteOf(k, 0)] ^ kInverseMix[1][byteOf(k, 1)] ^
+                                                        kInverseMix[2][byteOf(k, 2)] ^ kInverseMix[3][byteOf(k, 3)];
+    }
 }
 
 Rijndael256::~Rijndael256() {
-  for (auto& k : roundKeys_) wipeSecret(k);
+  for (auto* keys : {&encryptKeys_, &decryptKeys_})
+    wipeSecret({reinterpret_cast<std::uint8_t*>(keys->data()), sizeof(*keys)});
 }
 
 Rijndael256::Block Rijndael256::encryptBlock(const Block& plain) const {
-  Block state = plain;
-  addRoundKey(state, roundKeys_[0]);
-  for (int round = 1; round <= kRounds; ++round) {
-    substitute(state, kSubstitution);
-    shiftRows(state, false);
-    if (round != kRounds) mixColumns(state, false);
-    addRoundKey(state, roundKeys_[round]);
-  }
-  return state;
+  Columns state = xorKey(load(plain), encryptKeys_[0]);
+  for (int r = 1; r < kRounds; ++r) state = round<false>(state, kEncrypt, encryptKeys_[r]);
+  return store(lastRound<false>(state, kSubstitution, encryptKeys_[kRounds]));
 }
 
 Rijndael256::Block Rijndael256::decryptBlock(const Block& cipher) const {
-  Block state = cipher;
-  addRoundKey(state, roundKeys_[kRounds]);
-  for (int round = kRounds - 1; round >= 0; --round) {
-    shiftRows(state, true);
-    substitute(state, kInverseSubstitution);
-    addRoundKey(state, roundKeys_[round]);
-    if (round != 0) mixColumns(state, true);
-  }
-  return state;
+  Columns state = xorKey(load(cipher), decryptKeys_[kRounds]);
+  for (int r = kRounds - 1; r > 0; --r) state = round<true>(state, kDecrypt, decryptKeys_[r]);
+  return store(lastRound<true>(state, kInverseSubstitution, decryptKeys_[0]));
 }
 
 }  // namespace engine

@@ -26,7 +26,11 @@ class Rijndael256 {
 
  private:
   static constexpr int kRounds = 14;
-  std::array<Block, kRounds + 1> roundKeys_;
+  // One 32-bit word per column, row 0 in the low byte. The decryption keys of the
+  // middle rounds carry the inverse column mix, so both directions run on tables.
+  using RoundKey = std::array<std::uint32_t, kBlockBytes / 4>;
+  std::array<RoundKey, kRounds + 1> encryptKeys_;
+  std::array<RoundKey, kRounds + 1> decryptKeys_;
 };
 
 enum class CbcError { None, NotWholeBlocks, BadPadding };
