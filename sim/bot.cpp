@@ -9,6 +9,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/input/input.hpp"
 #include "platform/scene/headless_host.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/graphic.hpp"
@@ -74,18 +75,31 @@ engine::Button* buttonUnder(engine::GameObject& o) {
 
 }  // namespace
 
-Bot::Bot(Session& session) : session_(session) {}
+Bot::Bot(Session& session)
+    : Bot(BotHands{&session.world(), [&session] { return session.host().frameSeconds(); },
+                   [&session](engine::Vec2 from, engine::Vec2 to, int frames) { session.host().swipe(from, to, frames); }}) {}
+
+Bot::Bot(BotHands hands) : hands_(std::move(hands)) {}
+
+namespace {
+
+engine::GameObject* runnerObject() {
+  Playermuving* p = Playermuving::player;
+  return p ? &p->gameObject() : nullptr;
+}
+
+}  // namespace
 
 void Bot::beforeFrame() {
   watchRun();
-  engine::GameObject* runner = session_.runner();
+  engine::GameObject* runner = runnerObject();
   if (Playermuving::isplay && runner) play(*runner);
   else if (playsMenus) useScreens();
 }
 
 void Bot::watchRun() {
-  engine::GameObject* runner = session_.runner();
-  const std::uint64_t frame = session_.world().time().frameCount;
+  engine::GameObject* runner = runnerObject();
+  const std::uint64_t frame = world().time().frameCount;
   if (runner && runner != probed_) {
     probed_ = runner;
     runner->addComponent<ContactProbe>(touches_);
@@ -102,7 +116,7 @@ void Bot::watchRun() {
   } else if (wasPlaying_) {
     Crash crash;
     crash.frame = frame;
-    crash.gameTime = session_.world().time().time;
+    crash.gameTime = world().time().time;
     crash.z = runner ? runner->transform().position().z : 0;
     if (!touches_->empty() && touches_->back().frame + kCauseFrames >= frame) {
       crash.tag = touches_->back().tag;
@@ -120,7 +134,7 @@ void Bot::watchRun() {
 }
 
 void Bot::play(engine::GameObject& runner) {
-  const std::uint64_t frame = session_.world().time().frameCount;
+  const std::uint64_t frame = world().time().frameCount;
   if (frame < busyUntil_) return;
   const engine::Vec3 at = runner.transform().position();
   const auto* body = runner.getComponent<engine::Rigidbody>();
@@ -128,15 +142,15 @@ void Bot::play(engine::GameObject& runner) {
   // Swipes count only past the start line; in the air (rising or falling: a jump swiped
   // there is lost) or mid lane change, wait.
   if (at.z <= 1.5f || at.y > 1.3f || std::abs(v.x) > 1 || std::abs(v.y) > 1) return;
-  const float scale = session_.world().time().timeScale;
+  const float scale = world().time().timeScale;
   if (scale <= 0) return;
   PlanRequest request;
   request.runnerX = at.x;
   request.runnerZ = at.z;
   request.runSpeed = Playermuving::speedmuving;
-  request.stepSeconds = static_cast<float>(session_.host().frameSeconds()) * scale;
+  request.stepSeconds = static_cast<float>(hands_.frameSeconds()) * scale;
   request.speedUp = speedUpAhead(request.runSpeed, scale, request.horizonSeconds);
-  request.seen = lookAhead(session_.world(), runner,
+  request.seen = lookAhead(world(), runner,
                            {at, request.runSpeed, request.runSpeed * request.horizonSeconds + 12});
   const Plan p = plan(request, model_);
   if (p.first == Move::Wait) return;
@@ -145,8 +159,8 @@ void Bot::play(engine::GameObject& runner) {
 }
 
 void Bot::swipe(Move move) {
-  engine::HeadlessHost& host = session_.host();
-  const engine::Vec2 from = host.screenCentre();
+  const engine::Screen& screen = world().input().screen();
+  const engine::Vec2 from{screen.width / 2.0f, screen.height / 2.0f};
   engine::Vec2 d{0.0f};
   switch (move) {
     case Move::Left: d = {-kSwipePixels, 0}; ++report_.laneChanges; break;
@@ -155,22 +169,22 @@ void Bot::swipe(Move move) {
     case Move::Roll: d = {0, -kSwipePixels}; ++report_.rolls; break;
     case Move::Wait: return;
   }
-  host.swipe(from, from + d, 2);
+  hands_.swipe(from, from + d, 2);
 }
 
 bool Bot::pressButton(const char* objectName) {
-  engine::GameObject* o = session_.world().find(objectName);
+  engine::GameObject* o = world().find(objectName);
   engine::Button* b = o ? buttonUnder(*o) : nullptr;
   return b && engine::click(*b);
 }
 
 void Bot::useScreens() {
-  const std::uint64_t frame = session_.world().time().frameCount;
+  const std::uint64_t frame = world().time().frameCount;
   if (frame < nextPressAt_) return;
-  const engine::World& world = session_.world();
+  const engine::World& w = world();
   bool pressed = false;
-  if (world.find("panelseleckey")) {
-    const int keys = numberIn(world, "yourkey"), need = numberIn(world, "yourkeyneed");
+  if (w.find("panelseleckey")) {
+    const int keys = numberIn(w, "yourkey"), need = numberIn(w, "yourkeyneed");
     if (keys >= 0 && need > 0 && keys >= need && pressButton("panelseleckey")) {
       ++report_.continues;
       pressed = true;

@@ -7,6 +7,7 @@
 // see what it hits it puts a listener on the runner, which changes nothing in the game.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@
 
 #include "sim/bot_planner.hpp"
 
+#include "platform/core/math.hpp"
+
 namespace engine {
 class GameObject;
+class World;
 }
 
 namespace sim {
@@ -43,9 +47,18 @@ struct BotReport {
   std::vector<Crash> touches;  // every solid part the runner ran into, crash or not
 };
 
+// What the bot plays through: the world it looks at, the frame time it plans with, and
+// a finger for its swipes. A session gives all three; a window gives its own.
+struct BotHands {
+  engine::World* world = nullptr;
+  std::function<double()> frameSeconds;
+  std::function<void(engine::Vec2 from, engine::Vec2 to, int frames)> swipe;
+};
+
 class Bot {
  public:
   explicit Bot(Session& session);
+  explicit Bot(BotHands hands);
 
   // Looks, decides and acts; call before every frame.
   void beforeFrame();
@@ -63,7 +76,9 @@ class Bot {
   void swipe(Move move);
   bool pressButton(const char* objectName);
 
-  Session& session_;
+  engine::World& world() const { return *hands_.world; }
+
+  BotHands hands_;
   RunnerModel model_;
   BotReport report_;
   // Shared with the listener on the runner, which may outlive the bot or go first.

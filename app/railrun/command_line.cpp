@@ -25,6 +25,7 @@ Controls (docs/controls.md):
     Up/W/Space, Down/S     swipe up / down (jump / roll)
     Shift twice quickly    double tap (hoverboard)
     Esc                    pause
+  F3                       frame time on / off
   F11                      fullscreen on / off
 
 Simulated ad networks (docs/ads.md): every network fills every ad after 0.5 s unless
@@ -85,6 +86,11 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
   app.add_option("--press", presses, "with --screenshot: keys to press on the way, KEY@FRAME[,KEY@FRAME...] such as "
                                      "enter@60,up@400 (KEY: left right up down space enter esc shift)")
       ->needs(screenshot);
+  app.add_option("--bench", c.benchSeconds,
+                 "let the autoplay bot play for SECONDS as fast as frames draw, then print frames per second and "
+                 "CPU per frame (settings in a fresh folder unless --data-dir)")
+      ->check(CLI::PositiveNumber)
+      ->excludes(screenshot);
   app.add_option("--frames", c.frames, "frames before the screenshot (default: 120)")->check(CLI::Range(1, 1000000));
   app.add_option("--msaa", c.samples, "anti-aliasing samples per pixel, 0 for none (default: 4, none on software GL)")
       ->check(CLI::Range(0, 16));

@@ -24,6 +24,7 @@ struct CommandLine {
   std::filesystem::path screenshot;  // set: screenshot mode
   int frames = 120;
   std::vector<engine::KeyPress> presses;  // screenshot mode: keys on the way
+  double benchSeconds = 0;           // above 0: bench mode
   int samples = -1;  // -1: the renderer's choice
 };
 

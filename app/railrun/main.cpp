@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -10,17 +13,50 @@
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/desktop/desktop_host.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/pointer_script.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/services/asset_folder.hpp"
 #include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
+#include "sim/bot.hpp"
+
+namespace {
+
+// A bench's settings go to a folder of its own, removed at exit, unless one was given.
+struct BenchFolder {
+  std::filesystem::path path;
+  ~BenchFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+std::filesystem::path makeBenchFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "railrun-bench-XXXXXX").string();
+  return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+void printBench(const engine::DesktopHost::Report& r, int width, int height) {
+  const auto& t = r.timed;
+  const auto& floor = r.onePass;
+  std::printf("bench: %zu frames at %dx%d in %.1f s with the autoplay bot\n", t.frames, width, height, r.seconds);
+  std::printf("       frames per second: median %.1f, 1%% low %.1f\n", t.fpsMedian, t.fpsOnePercentLow);
+  std::printf("       CPU per frame: median %.2f ms, mean %.2f ms (all threads, GPU finished)\n", t.cpuMsMedian,
+              t.cpuMsMean);
+  std::printf("       one-pass floor: CPU %.2f ms a frame, %.1f fps; the game's CPU is %.2f times it\n",
+              floor.cpuMsMedian, floor.fpsMedian, floor.cpuMsMedian > 0 ? t.cpuMsMedian / floor.cpuMsMedian : 0.0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   int status = 0;
   const auto command = railrun::parseCommandLine(argc, argv, status);
   if (!command) return status;
   const bool screenshot = !command->screenshot.empty();
+  const bool bench = command->benchSeconds > 0;
 
   // The start scene is checked before anything opens (audio, files, the window).
   std::string error;
@@ -39,7 +75,9 @@ int main(int argc, char** argv) {
   engine::EngineOptions options;
   options.seed = command->seed ? command->seed
                                : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  options.dataFolder = engine::dataFolder(command->dataDir);
+  BenchFolder benchFolder;
+  if (bench && command->dataDir.empty()) benchFolder.path = makeBenchFolder();
+  options.dataFolder = engine::dataFolder(benchFolder.path.empty() ? command->dataDir : benchFolder.path);
   options.assetFolder = command->assetDir.empty() ? engine::assetFolderBesideProgram() : command->assetDir;
   options.sound = !command->mute && !screenshot;
   if (command->offline) options.networkReachable = false;
@@ -63,6 +101,15 @@ int main(int argc, char** argv) {
   desktop.screenshot = command->screenshot;
   desktop.frames = command->frames;
   desktop.presses = command->presses;
+  desktop.benchSeconds = command->benchSeconds;
+  std::unique_ptr<sim::Bot> bot;
+  if (bench) {
+    engine::World& world = game.world();
+    bot = std::make_unique<sim::Bot>(sim::BotHands{
+        &world, [&world] { return world.time().unscaledDeltaTime > 0 ? world.time().unscaledDeltaTime : 1.0 / 60; },
+        [&world](engine::Vec2 from, engine::Vec2 to, int frames) { engine::queueSwipe(world.input(), from, to, frames); }});
+    desktop.beforeFrame = [&bot] { bot->beforeFrame(); };
+  }
   auto host = engine::DesktopHost::open(game, desktop, &error);
   if (!host) {
     std::fprintf(stderr, "railrun: %s\n", error.c_str());
@@ -74,8 +121,12 @@ int main(int argc, char** argv) {
   const int result = host->run();
   const auto& r = host->report();
   if (screenshot && result == 0 && r.frames > 0)
-    engine::log().info(fmt::format("wrote {} after {} frames ({:.2f} ms per frame; the last: {} draw calls, {} objects)",
-                                   command->screenshot.string(), r.frames,
-                                   r.seconds * 1000 / static_cast<double>(r.frames), r.drawCalls, r.instances));
+    engine::log().info(fmt::format(
+        "wrote {} after {} frames ({:.2f} ms per frame, CPU {:.2f} ms, GPU finished; the last: {} draw calls, {} objects)",
+        command->screenshot.string(), r.frames, r.timed.wallMsMedian, r.timed.cpuMsMedian, r.drawCalls, r.instances));
+  if (bench) {
+    printBench(r, command->width, command->height);
+    if (bot) std::fputs(bot->reportText().c_str(), stdout);
+  }
   return result;
 }

@@ -69,7 +69,7 @@ std::unique_ptr<DesktopHost> DesktopHost::open(Engine& engine, const DesktopOpti
   if (invisible && options.screenshot.empty() && !std::getenv("SDL_VIDEODRIVER"))
     return fail("no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); --screenshot works without one");
   WindowOptions windowOptions = options.window;
-  if (!options.screenshot.empty()) windowOptions.vsync = false;  // as fast as it renders
+  if (!options.screenshot.empty() || options.benchSeconds > 0) windowOptions.vsync = false;  // as fast as it renders
   host->window_ = Window::open(windowOptions, error);
   if (!host->window_) return nullptr;
   host->renderers_ = std::make_unique<Renderers>(options.samples >= 0 ? options.samples : defaultSamples());
@@ -81,8 +81,13 @@ std::unique_ptr<DesktopHost> DesktopHost::open(Engine& engine, const DesktopOpti
   return host;
 }
 
+bool DesktopHost::timed() const {
+  return !options_.screenshot.empty() || options_.benchSeconds > 0 || frameTimeDisplay_;
+}
+
 int DesktopHost::run() {
   const bool screenshot = !options_.screenshot.empty();
+  const bool bench = options_.benchSeconds > 0;
   std::uint64_t last = SDL_GetPerformanceCounter();
   const std::uint64_t started = last;
   int frame = 0;
@@ -91,6 +96,8 @@ int DesktopHost::run() {
     const double realSeconds = screenshot ? kScreenshotFrameSeconds : (frame == 0 ? 1.0 / 60 : secondsBetween(last, now));
     if (frame > 0) report_.worstFrame = std::max(report_.worstFrame, secondsBetween(last, now));
     last = now;
+    times_.frameBegins();
+    if (options_.beforeFrame) options_.beforeFrame();
     for (const KeyPress& press : options_.presses)
       if (screenshot && press.frame == frame + 1)
         keyboard_.keyDown(press.key, frame * kScreenshotFrameSeconds, engine_.world(), engine_.input());
@@ -99,11 +106,19 @@ int DesktopHost::run() {
     renderFrame();
     ++frame;
     ++report_.frames;
-    if (screenshot && frame >= options_.frames) break;
-    window_->swap();
-    if (!screenshot) pace(now);
+    const bool lastFrame = (screenshot && frame >= options_.frames) ||
+                           (bench && secondsBetween(started, SDL_GetPerformanceCounter()) >= options_.benchSeconds);
+    if (!(screenshot && lastFrame)) window_->swap();
+    if (timed()) {
+      glFinish();
+      times_.frameEnds();
+    }
+    if (lastFrame) break;
+    if (!screenshot && !bench) pace(now);
   }
   report_.seconds = secondsBetween(started, SDL_GetPerformanceCounter());
+  report_.timed = times_.summary();
+  if (bench) measureOnePass();
   int status = 0;
   std::string error;
   if (screenshot && !writePng(options_.screenshot, renderers_->target.read(), &error)) {
@@ -112,6 +127,21 @@ int DesktopHost::run() {
   }
   engine_.shutdown();
   return status;
+}
+
+// The floor a frame of this size cannot go below: a clear, one full-screen pass, the swap.
+void DesktopHost::measureOnePass() {
+  times_.clear();
+  const int w = window_->drawableWidth(), h = window_->drawableHeight();
+  const std::uint64_t started = SDL_GetPerformanceCounter();
+  while (secondsBetween(started, SDL_GetPerformanceCounter()) < std::min(options_.benchSeconds, 5.0)) {
+    times_.frameBegins();
+    renderers_->scene.renderOnePass(w, h);
+    window_->swap();
+    glFinish();
+    times_.frameEnds();
+  }
+  report_.onePass = times_.summary();
 }
 
 bool DesktopHost::handleEvents() {
@@ -126,6 +156,9 @@ bool DesktopHost::handleEvents() {
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_F11) {
           window_->toggleFullscreen();
+        } else if (e.key.keysym.sym == SDLK_F3) {
+          if (frameTimeDisplay_) frameTimeDisplay_.reset();
+          else frameTimeDisplay_ = std::make_unique<FrameTimeDisplay>(input);
         } else if (const auto key = mappedKey(e.key)) {
           keyboard_.keyDown(*key, secondsBetween(0, SDL_GetPerformanceCounter()), engine_.world(), input);
         }
@@ -175,6 +208,10 @@ void DesktopHost::renderFrame() {
   r.scene.render(engine_.world(), w, h);
   r.target.endScene();
   r.ui.render(engine_.world(), w, h);
+  if (frameTimeDisplay_) {
+    frameTimeDisplay_->show(times_.recentLine());
+    r.ui.render(frameTimeDisplay_->world(), w, h);
+  }
   report_.drawCalls = r.scene.stats().drawCalls + r.ui.drawCalls();
   report_.instances = r.scene.stats().instances;
 }

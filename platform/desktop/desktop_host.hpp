@@ -7,7 +7,9 @@
 //
 // Screenshot mode runs a fixed number of frames of exactly 1/60 s, optionally pressing
 // scripted keys on the way, writes the last one as a PNG and stops: deterministic
-// pictures of any screen for tests and docs.
+// pictures of any screen for tests and docs. Bench mode runs unpaced frames for a
+// while, then as many one-pass frames, for their cost. Both, and the frame-time display
+// (F3), time each frame with the GPU finished (frame_times.hpp).
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/frame_time_display.hpp"
+#include "platform/desktop/frame_times.hpp"
 #include "platform/desktop/keyboard_mapper.hpp"
 #include "platform/desktop/window.hpp"
 
@@ -33,6 +37,9 @@ struct DesktopOptions {
   std::filesystem::path screenshot;  // screenshot mode when set
   int frames = 1;                    // frames before the screenshot
   std::vector<KeyPress> presses;     // screenshot mode: keys pressed on the way
+  double benchSeconds = 0;           // bench mode when above 0
+  // Called before every engine frame (a bench's autoplay bot plays here).
+  std::function<void()> beforeFrame;
 };
 
 class DesktopHost {
@@ -60,6 +67,8 @@ class DesktopHost {
     double worstFrame = 0;  // longest frame, seconds
     int drawCalls = 0;      // of the last frame, scene and UI
     int instances = 0;      // objects drawn in the last frame, shadow blobs included
+    FrameTimes::Summary timed;    // the timed frames (screenshot and bench modes)
+    FrameTimes::Summary onePass;  // bench mode: a clear and one full-screen pass a frame
   };
   const Report& report() const { return report_; }
 
@@ -71,12 +80,16 @@ class DesktopHost {
   void setPaused(bool paused);
   void updateScreen();  // the window's drawable size and density to the engine's Input
   void pace(std::uint64_t frameStart);
+  bool timed() const;  // frames end with glFinish and are measured
+  void measureOnePass();
 
   Engine& engine_;
   DesktopOptions options_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderers> renderers_;
   KeyboardMapper keyboard_;
+  FrameTimes times_;
+  std::unique_ptr<FrameTimeDisplay> frameTimeDisplay_;  // while F3 shows it
   bool paused_ = false;
   bool sdlStarted_ = false;
   Report report_;

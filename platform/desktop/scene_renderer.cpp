@@ -17,9 +17,14 @@
 namespace engine {
 namespace {
 
-// Pattern ids shared with the fragment shader.
-constexpr float kPatternBlob = 4;
+// Pattern ids shared with the fragment shader: TextureKind's, then the shadow blob.
+constexpr int kPatternBlob = 4;
 
+// Lighting, the gamma encoding and the fog distance are worked out per vertex; a pixel
+// only picks its pattern and fogs. In software GL the cost of a frame is its pixels, and
+// the meshes are boxes and coarse round shapes whose faces light almost evenly. Each
+// pattern is a program of its own (PATTERN is defined before this source): a software
+// renderer runs every branch of a shader for every pixel.
 constexpr const char* kShadedVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,44 +38,58 @@ layout(location = 8) in vec4 iColor2;
 layout(location = 9) in vec4 iEmissive;
 layout(location = 10) in vec4 iPattern;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-flat out vec4 vColor;
-flat out vec4 vColor2;
-flat out vec4 vEmissive;
-flat out vec4 vPattern;
-void main() {
-  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
-  // Inverse-transpose of a rotation-and-scale matrix, without inverting it.
-  mat3 m = mat3(model);
-  vec3 inverseScale2 = vec3(1.0 / dot(m[0], m[0]), 1.0 / dot(m[1], m[1]), 1.0 / dot(m[2], m[2]));
-  vNormal = m * (aNormal * inverseScale2);
-  vWorld = world.xyz;
-  vUv = aUv;
-  vColor = iColor;
-  vColor2 = iColor2;
-  vEmissive = iEmissive;
-  vPattern = iPattern;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* kShadedFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-flat in vec4 vColor;
-flat in vec4 vColor2;
-flat in vec4 vEmissive;
-flat in vec4 vPattern;
 uniform vec3 uCamera;
 uniform vec3 uLightDirection;   // the way the light travels
 uniform vec3 uLightColor;       // linear, times intensity
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform vec3 uFogColor;
+out vec2 vUv;
+out vec3 vLit;       // the colour lit, gamma-encoded
+out vec3 vLit2;      // the pattern's second colour lit, gamma-encoded
+out float vDistance; // from the camera, for the fog
+flat out vec4 vPattern;
+flat out float vAlpha;
+
+vec3 encode(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  int kind = int(iPattern.x + 0.5);
+  vec3 gain = vec3(1.0);
+  vec3 added = iEmissive.rgb;
+  if (iEmissive.w < 0.5 && kind != 4) {
+    // Inverse-transpose of a rotation-and-scale matrix, without inverting it.
+    mat3 m = mat3(model);
+    vec3 inverseScale2 = vec3(1.0 / dot(m[0], m[0]), 1.0 / dot(m[1], m[1]), 1.0 / dot(m[2], m[2]));
+    vec3 n = normalize(m * (aNormal * inverseScale2));
+    vec3 toLight = -uLightDirection;
+    vec3 toEye = normalize(uCamera - world.xyz);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    // A little wrap keeps the shaded side from going flat.
+    float diffuse = max((dot(n, toLight) + 0.15) / 1.15, 0.0);
+    float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.18 * step(0.0, dot(n, toLight));
+    gain = ambient + uLightColor * diffuse;
+    added += uLightColor * specular;
+  }
+  vLit = encode(iColor.rgb * gain + added);
+  vLit2 = encode(iColor2.rgb * gain + added);
+  vDistance = distance(uCamera, world.xyz);
+  vUv = aUv;
+  vPattern = iPattern;
+  vAlpha = iColor.a;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kShadedFragment = R"(
+in vec2 vUv;
+in vec3 vLit;
+in vec3 vLit2;
+in float vDistance;
+flat in vec4 vPattern;
+flat in float vAlpha;
+uniform vec3 uFogColor;         // gamma-encoded
 uniform vec2 uFogRange;         // start, end; end <= start: no fog
 out vec4 outColor;
 
@@ -98,71 +117,58 @@ float bands(float t) {
 
 void main() {
   vec2 uv = vUv * vPattern.yz;
-  int kind = int(vPattern.x + 0.5);
-  vec3 base = vColor.rgb;
-  float alpha = vColor.a;
-  if (kind == 1) {
-    base = mix(vColor2.rgb, vColor.rgb, bands(uv.x));
-  } else if (kind == 2) {
-    float a = bands(uv.x), b = bands(uv.y);
-    base = mix(vColor2.rgb, vColor.rgb, a * b + (1.0 - a) * (1.0 - b));
-  } else if (kind == 3) {
-    float n = valueNoise(uv * 8.0) * 0.6 + valueNoise(uv * 23.0) * 0.4;
-    base = mix(vColor.rgb, vColor2.rgb, n);
-  } else if (kind == 4) {
-    float r = length(vUv * 2.0 - 1.0);
-    alpha *= 1.0 - smoothstep(0.3, 1.0, r);
-  }
-
-  vec3 color;
-  if (vEmissive.w > 0.5 || kind == 4) {
-    color = base + vEmissive.rgb;
-  } else {
-    vec3 n = normalize(vNormal);
-    vec3 toLight = -uLightDirection;
-    vec3 toEye = normalize(uCamera - vWorld);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    // A little wrap keeps the shaded side from going flat.
-    float diffuse = max((dot(n, toLight) + 0.15) / 1.15, 0.0);
-    float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.18 * step(0.0, dot(n, toLight));
-    color = base * (ambient + uLightColor * diffuse) + uLightColor * specular + vEmissive.rgb;
-  }
+  vec3 color = vLit;
+  float alpha = vAlpha;
+#if PATTERN == 1
+  color = mix(vLit2, vLit, bands(uv.x));
+#elif PATTERN == 2
+  float a = bands(uv.x), b = bands(uv.y);
+  color = mix(vLit2, vLit, a * b + (1.0 - a) * (1.0 - b));
+#elif PATTERN == 3
+  float n = valueNoise(uv * 8.0) * 0.6 + valueNoise(uv * 23.0) * 0.4;
+  color = mix(vLit, vLit2, n);
+#elif PATTERN == 4
+  alpha *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
+#endif
   if (uFogRange.y > uFogRange.x) {
-    float fog = clamp((distance(uCamera, vWorld) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float fog = clamp((vDistance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
   }
-  outColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), alpha);
+  outColor = vec4(color, alpha);
 }
 )";
 
+// The view ray is unprojected per vertex: the far plane's point is linear in screen
+// space, so interpolating it is exact, and a pixel only normalises and blends.
 constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec4 vFar;
 uniform vec3 uCamera;
-uniform vec3 uHorizon;
+uniform vec3 uHorizon;     // gamma-encoded, like uZenith
 uniform vec3 uZenith;
 uniform float uGradient;   // 0: flat zenith colour (orthographic cameras)
 out vec4 outColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 direction = normalize(far.xyz / far.w - uCamera);
+  vec3 direction = normalize(vFar.xyz / vFar.w - uCamera);
   float t = mix(1.0, smoothstep(0.0, 0.3, direction.y), uGradient);
-  outColor = vec4(pow(mix(uHorizon, uZenith, t), vec3(1.0 / 2.2)), 1.0);
+  outColor = vec4(mix(uHorizon, uZenith, t), 1.0);
 }
 )";
 
 // sRGB to linear light, a close polynomial fit (no pow per instance).
 float toLinear(float c) { return c * (c * (c * 0.305306011f + 0.682171111f) + 0.012522878f); }
 Vec3 toLinear(const Color& c) { return {toLinear(c.r), toLinear(c.g), toLinear(c.b)}; }
+// What the shaders write for a linear colour.
+Vec3 encoded(Vec3 linear) { return glm::pow(glm::max(linear, Vec3(0.0f)), Vec3(1.0f / 2.2f)); }
 
 float maxScale(const Mat4& m) {
   return std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
@@ -208,8 +214,15 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::init() {
   static_assert(sizeof(Instance) == sizeof(float) * 32);
-  if (!shaded_.build("scene", kShadedVertex, kShadedFragment) || !sky_.build("sky", kSkyVertex, kSkyFragment)) {
-    error_ = shaded_.error().empty() ? sky_.error() : shaded_.error();
+  for (int p = 0; p < kPatternCount; ++p) {
+    const std::string fragment = "#define PATTERN " + std::to_string(p) + "\n" + kShadedFragment;
+    if (!shaded_[static_cast<std::size_t>(p)].build("scene pattern " + std::to_string(p), kShadedVertex, fragment)) {
+      error_ = shaded_[static_cast<std::size_t>(p)].error();
+      return false;
+    }
+  }
+  if (!sky_.build("sky", kSkyVertex, kSkyFragment)) {
+    error_ = sky_.error();
     return false;
   }
   glGenBuffers(1, &instanceBuffer_);
@@ -292,36 +305,41 @@ void SceneRenderer::drawCamera(const World& world, Camera& camera, const RenderS
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // see primitive_mesh.hpp
-  shaded_.use();
-  setFrameUniforms(world, camera, viewProjection, look);
+  for (const GlProgram& program : shaded_) {
+    program.use();
+    setFrameUniforms(program, world, camera, viewProjection, look);
+  }
+  usedPattern_ = -1;
 
   std::size_t offset = 0;
   glDisable(GL_BLEND);
-  for (int k = 0; k < kMeshKindCount; ++k) {
-    const std::size_t n = opaque_[static_cast<std::size_t>(k)].size();
-    drawRange(static_cast<MeshKind>(k), offset, n);
+  for (int b = 0; b < kBucketCount; ++b) {
+    const std::size_t n = opaque_[static_cast<std::size_t>(b)].size();
+    drawBucket(b, offset, n);
     offset += n;
   }
   // The sky after the opaque objects: it shades only what they left uncovered.
-  if (first) drawSky(camera, viewProjection, look);
+  if (first) {
+    drawSky(camera, viewProjection, look);
+    usedPattern_ = -1;
+  }
 
-  shaded_.use();
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -4);
-  drawRange(MeshKind::Plane, offset, blobs_.size());
+  drawBucket(bucketOf(kPatternBlob, MeshKind::Plane), offset, blobs_.size());
   offset += blobs_.size();
   glDisable(GL_POLYGON_OFFSET_FILL);
 
-  // Transparent ones back to front, in runs of one mesh kind.
+  // Transparent ones back to front, in runs of one bucket.
   std::size_t run = 0;
   for (std::size_t i = 1; i <= transparentOrder_.size(); ++i) {
     const bool ends = i == transparentOrder_.size() ||
-                      transparentKinds_[transparentOrder_[i].index] != transparentKinds_[transparentOrder_[run].index];
+                      transparentBuckets_[transparentOrder_[i].index] != transparentBuckets_[transparentOrder_[run].index];
     if (!ends) continue;
-    drawRange(transparentKinds_[transparentOrder_[run].index], offset + run, i - run);
+    drawBucket(transparentBuckets_[transparentOrder_[run].index], offset + run, i - run);
     run = i;
   }
   glDepthMask(GL_TRUE);
@@ -334,8 +352,8 @@ void SceneRenderer::drawSky(const Camera& camera, const Mat4& viewProjection, co
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   sky_.use();
-  const Vec3 zenith = toLinear(camera.backgroundColor);
-  const Vec3 horizon = look.fog ? toLinear(look.fogColor) : zenith;
+  const Vec3 zenith = encoded(toLinear(camera.backgroundColor));
+  const Vec3 horizon = look.fog ? encoded(toLinear(look.fogColor)) : zenith;
   const Mat4 inverse = glm::inverse(viewProjection);
   glUniformMatrix4fv(sky_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
   const Vec3 eye = camera.transform().position();
@@ -349,11 +367,24 @@ void SceneRenderer::drawSky(const Camera& camera, const Mat4& viewProjection, co
   ++stats_.drawCalls;
 }
 
+void SceneRenderer::renderOnePass(int width, int height) {
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_DEPTH_TEST);
+  sky_.use();
+  glUniformMatrix4fv(sky_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(Mat4(1.0f)));
+  glUniform1f(sky_.uniform("uGradient"), 1.0f);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
 void SceneRenderer::collect(const World& world, const Camera& camera, const Mat4& viewProjection) {
   for (auto& bucket : opaque_) bucket.clear();
   blobs_.clear();
   transparent_.clear();
-  transparentKinds_.clear();
+  transparentBuckets_.clear();
   transparentOrder_.clear();
 
   const std::array<Vec4, 6> planes = frustumPlanes(viewProjection);
@@ -374,12 +405,13 @@ void SceneRenderer::collect(const World& world, const Camera& camera, const Mat4
                       Vec4(toLinear(m.color2), 1),
                       Vec4(toLinear(m.emissive), m.unlit ? 1.0f : 0.0f),
                       Vec4(static_cast<float>(m.texture), m.tiling.x, m.tiling.y, 0)};
+    const int bucket = bucketOf(static_cast<int>(m.texture), r->mesh);
     if (m.color.a < 0.999f) {
       transparentOrder_.push_back({glm::dot(centre - eye, forward), static_cast<std::uint32_t>(transparent_.size())});
       transparent_.push_back(instance);
-      transparentKinds_.push_back(r->mesh);
+      transparentBuckets_.push_back(bucket);
     } else {
-      opaque_[static_cast<std::size_t>(r->mesh)].push_back(instance);
+      opaque_[static_cast<std::size_t>(bucket)].push_back(instance);
     }
 
     if (r->castShadowBlob) {
@@ -390,7 +422,7 @@ void SceneRenderer::collect(const World& world, const Camera& camera, const Mat4
       const float size = r->shadowBlobRadius * 2 * spread;
       Mat4 blob = glm::translate(Mat4(1.0f), Vec3(centre.x, r->shadowGroundY + 0.01f, centre.z));
       blob = glm::scale(blob, Vec3(size, 1, size));
-      blobs_.push_back({blob, Vec4(0, 0, 0, strength), Vec4(0), Vec4(0, 0, 0, 1), Vec4(kPatternBlob, 1, 1, 0)});
+      blobs_.push_back({blob, Vec4(0, 0, 0, strength), Vec4(0), Vec4(0, 0, 0, 1), Vec4(static_cast<float>(kPatternBlob), 1, 1, 0)});
     }
   }
   std::sort(transparentOrder_.begin(), transparentOrder_.end(),
@@ -411,11 +443,11 @@ void SceneRenderer::upload() {
   stats_.instances += static_cast<int>(upload_.size());
 }
 
-void SceneRenderer::setFrameUniforms(const World& world, const Camera& camera, const Mat4& viewProjection,
-                                     const RenderSettings& look) {
-  glUniformMatrix4fv(shaded_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+void SceneRenderer::setFrameUniforms(const GlProgram& shaded, const World& world, const Camera& camera,
+                                     const Mat4& viewProjection, const RenderSettings& look) {
+  glUniformMatrix4fv(shaded.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   const Vec3 eye = camera.transform().position();
-  glUniform3fv(shaded_.uniform("uCamera"), 1, glm::value_ptr(eye));
+  glUniform3fv(shaded.uniform("uCamera"), 1, glm::value_ptr(eye));
 
   Vec3 lightDirection{0, -1, 0};
   Vec3 lightColor{0};
@@ -425,21 +457,26 @@ void SceneRenderer::setFrameUniforms(const World& world, const Camera& camera, c
       lightColor = toLinear(l->color) * l->intensity;
       break;
     }
-  glUniform3fv(shaded_.uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
-  glUniform3fv(shaded_.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+  glUniform3fv(shaded.uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
+  glUniform3fv(shaded.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
   const Vec3 sky = toLinear(look.ambientSky) * look.ambientIntensity;
   const Vec3 ground = toLinear(look.ambientGround) * look.ambientIntensity;
-  glUniform3fv(shaded_.uniform("uAmbientSky"), 1, glm::value_ptr(sky));
-  glUniform3fv(shaded_.uniform("uAmbientGround"), 1, glm::value_ptr(ground));
-  const Vec3 fogColor = toLinear(look.fogColor);
-  glUniform3fv(shaded_.uniform("uFogColor"), 1, glm::value_ptr(fogColor));
+  glUniform3fv(shaded.uniform("uAmbientSky"), 1, glm::value_ptr(sky));
+  glUniform3fv(shaded.uniform("uAmbientGround"), 1, glm::value_ptr(ground));
+  const Vec3 fogColor = encoded(toLinear(look.fogColor));
+  glUniform3fv(shaded.uniform("uFogColor"), 1, glm::value_ptr(fogColor));
   const Vec2 fogRange = look.fog ? Vec2(look.fogStart, look.fogEnd) : Vec2(0, 0);
-  glUniform2fv(shaded_.uniform("uFogRange"), 1, glm::value_ptr(fogRange));
+  glUniform2fv(shaded.uniform("uFogRange"), 1, glm::value_ptr(fogRange));
 }
 
-void SceneRenderer::drawRange(MeshKind kind, std::size_t first, std::size_t count) {
+void SceneRenderer::drawBucket(int bucket, std::size_t first, std::size_t count) {
   if (count == 0) return;
-  const Mesh& m = meshes_[static_cast<std::size_t>(kind)];
+  const int pattern = bucket / kMeshKindCount;
+  if (pattern != usedPattern_) {
+    shaded_[static_cast<std::size_t>(pattern)].use();
+    usedPattern_ = pattern;
+  }
+  const Mesh& m = meshes_[static_cast<std::size_t>(bucket % kMeshKindCount)];
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   setInstanceAttributes(first);

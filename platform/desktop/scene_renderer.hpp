@@ -42,6 +42,8 @@ class SceneRenderer {
   // Sets each drawn camera's aspect to the framebuffer's.
   void render(const World& world, int width, int height);
   const Stats& stats() const { return stats_; }
+  // A clear and one full-screen pass of the sky's shader: the least a frame can cost.
+  void renderOnePass(int width, int height);
 
  private:
   struct Instance {
@@ -59,28 +61,35 @@ class SceneRenderer {
     float depth;
     std::uint32_t index;
   };
+  // A pattern (TextureKind, then the shadow blob) has a program of its own; instances
+  // are bucketed by pattern, then mesh kind.
+  static constexpr int kPatternCount = 5;
+  static constexpr int kBucketCount = kPatternCount * kMeshKindCount;
+  static int bucketOf(int pattern, MeshKind mesh) { return pattern * kMeshKindCount + static_cast<int>(mesh); }
 
   void drawCamera(const World& world, Camera& camera, const RenderSettings& look, bool first, float aspect);
   void collect(const World& world, const Camera& camera, const Mat4& viewProjection);
   void drawSky(const Camera& camera, const Mat4& viewProjection, const RenderSettings& look);
-  void setFrameUniforms(const World& world, const Camera& camera, const Mat4& viewProjection,
-                        const RenderSettings& look);
+  void setFrameUniforms(const GlProgram& program, const World& world, const Camera& camera,
+                        const Mat4& viewProjection, const RenderSettings& look);
   void upload();
-  void drawRange(MeshKind kind, std::size_t first, std::size_t count);
+  // Draws count instances from first of one bucket, switching program if needed.
+  void drawBucket(int bucket, std::size_t first, std::size_t count);
 
-  GlProgram shaded_;
+  std::array<GlProgram, kPatternCount> shaded_;
+  int usedPattern_ = -1;  // the program in use, during a camera's drawing
   GlProgram sky_;
   GLuint skyVao_ = 0;
   std::array<Mesh, kMeshKindCount> meshes_{};
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
 
-  // Per frame, kept to avoid allocation: one bucket per mesh kind of opaque instances,
-  // then blobs, then the transparent ones sorted back to front.
-  std::array<std::vector<Instance>, kMeshKindCount> opaque_;
+  // Per frame, kept to avoid allocation: the opaque instances by bucket, then blobs,
+  // then the transparent ones sorted back to front.
+  std::array<std::vector<Instance>, kBucketCount> opaque_;
   std::vector<Instance> blobs_;
   std::vector<Instance> transparent_;
-  std::vector<MeshKind> transparentKinds_;
+  std::vector<int> transparentBuckets_;
   std::vector<Sorted> transparentOrder_;
   std::vector<Instance> upload_;
   std::vector<Camera*> cameras_;
