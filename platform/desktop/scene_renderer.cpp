@@ -297,9 +297,18 @@ void SceneRenderer::drawCamera(const World& world, Camera& camera, const RenderS
   collect(world, camera, viewProjection);
   upload();
 
-  // Each camera draws over what the ones before it drew, in front of it.
+  // Each camera draws over what the ones before it drew, in front of it. A sky of one
+  // colour (no fog, fog of the background's colour, orthographic) is a clear, the
+  // cheapest full-screen pass there is.
+  const Sky sky = skyOf(camera, look);
+  const bool flatSky = first && (camera.orthographic || sky.zenith == sky.horizon);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (flatSky) {
+    glClearColor(sky.zenith.r, sky.zenith.g, sky.zenith.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -319,8 +328,8 @@ void SceneRenderer::drawCamera(const World& world, Camera& camera, const RenderS
     offset += n;
   }
   // The sky after the opaque objects: it shades only what they left uncovered.
-  if (first) {
-    drawSky(camera, viewProjection, look);
+  if (first && !flatSky) {
+    drawSky(camera, viewProjection, sky);
     usedPattern_ = -1;
   }
 
@@ -348,18 +357,21 @@ void SceneRenderer::drawCamera(const World& world, Camera& camera, const RenderS
 }
 
 // At the far plane, where the depth buffer still holds its cleared value.
-void SceneRenderer::drawSky(const Camera& camera, const Mat4& viewProjection, const RenderSettings& look) {
+SceneRenderer::Sky SceneRenderer::skyOf(const Camera& camera, const RenderSettings& look) {
+  const Vec3 zenith = encoded(toLinear(camera.backgroundColor));
+  return {zenith, look.fog ? encoded(toLinear(look.fogColor)) : zenith};
+}
+
+void SceneRenderer::drawSky(const Camera& camera, const Mat4& viewProjection, const Sky& sky) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   sky_.use();
-  const Vec3 zenith = encoded(toLinear(camera.backgroundColor));
-  const Vec3 horizon = look.fog ? encoded(toLinear(look.fogColor)) : zenith;
   const Mat4 inverse = glm::inverse(viewProjection);
   glUniformMatrix4fv(sky_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
   const Vec3 eye = camera.transform().position();
   glUniform3fv(sky_.uniform("uCamera"), 1, glm::value_ptr(eye));
-  glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(horizon));
-  glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(zenith));
+  glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(sky.horizon));
+  glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(sky.zenith));
   glUniform1f(sky_.uniform("uGradient"), camera.orthographic ? 0.0f : 1.0f);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -372,6 +384,8 @@ void SceneRenderer::renderOnePass(int width, int height) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
   sky_.use();
   glUniformMatrix4fv(sky_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(Mat4(1.0f)));
   glUniform1f(sky_.uniform("uGradient"), 1.0f);

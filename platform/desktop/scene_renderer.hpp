@@ -69,7 +69,11 @@ class SceneRenderer {
 
   void drawCamera(const World& world, Camera& camera, const RenderSettings& look, bool first, float aspect);
   void collect(const World& world, const Camera& camera, const Mat4& viewProjection);
-  void drawSky(const Camera& camera, const Mat4& viewProjection, const RenderSettings& look);
+  struct Sky {
+    Vec3 zenith, horizon;  // gamma-encoded
+  };
+  static Sky skyOf(const Camera& camera, const RenderSettings& look);
+  void drawSky(const Camera& camera, const Mat4& viewProjection, const Sky& sky);
   void setFrameUniforms(const GlProgram& program, const World& world, const Camera& camera,
                         const Mat4& viewProjection, const RenderSettings& look);
   void upload();

@@ -20,33 +20,35 @@ constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out float vMode;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vMode = aMode;
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// One program per shading (SHADING is defined before this source): a software renderer
+// would run every branch for every pixel, and full-screen panels are common.
 constexpr const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
 uniform sampler2D uPicture;
 uniform sampler2D uAtlas;
 out vec4 outColor;
 void main() {
-  vec4 picture = texture(uPicture, vUv);
+#if SHADING == 0
+  outColor = vColor;
+#elif SHADING == 1
+  outColor = vColor * texture(uPicture, vUv);
+#else
   // Distance field: 0.5 is the outline; smooth over about one screen pixel.
   float distance = texture(uAtlas, vUv).r;
   float width = max(fwidth(distance) * 0.7, 1e-4);
-  float coverage = smoothstep(0.5 - width, 0.5 + width, distance);
-  outColor = vMode < 0.5 ? vColor * picture : vec4(vColor.rgb, vColor.a * coverage);
+  outColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - width, 0.5 + width, distance));
+#endif
 }
 )";
 
@@ -82,9 +84,16 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::init(const std::filesystem::path& regularFont, const std::filesystem::path& boldFont) {
   if (!font_.load(regularFont, boldFont, &error_)) return false;
-  if (!program_.build("ui", kVertex, kFragment)) {
-    error_ = program_.error();
-    return false;
+  for (int shading = 0; shading < kShadingCount; ++shading) {
+    GlProgram& program = programs_[static_cast<std::size_t>(shading)];
+    const std::string fragment = "#define SHADING " + std::to_string(shading) + "\n" + kFragment;
+    if (!program.build("ui shading " + std::to_string(shading), kVertex, fragment)) {
+      error_ = program.error();
+      return false;
+    }
+    program.use();
+    glUniform1i(program.uniform("uPicture"), 0);
+    glUniform1i(program.uniform("uAtlas"), 1);
   }
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_ = makeTexture(GL_RGBA8, GL_RGBA, 1, 1, white, false);
@@ -102,13 +111,7 @@ bool UiRenderer::init(const std::filesystem::path& regularFont, const std::files
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, mode)));
   glBindVertexArray(0);
-
-  program_.use();
-  glUniform1i(program_.uniform("uPicture"), 0);
-  glUniform1i(program_.uniform("uAtlas"), 1);
   return true;
 }
 
@@ -133,8 +136,10 @@ void UiRenderer::render(const World& world, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
-  glUniform2f(program_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+  for (const GlProgram& program : programs_) {
+    program.use();
+    glUniform2f(program.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glActiveTexture(GL_TEXTURE0);
@@ -148,6 +153,7 @@ void UiRenderer::render(const World& world, int width, int height) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
+    programs_[static_cast<std::size_t>(b.shading)].use();
     glBindTexture(GL_TEXTURE_2D, b.texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     ++drawCalls_;
@@ -175,8 +181,8 @@ void UiRenderer::drawElement(const UiElement& e) {
   } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
     addText(*text, toScreen, rect, color);
   } else {
-    useTexture(white_);
-    addQuad(toScreen, rect.min, rect.max, {0, 1}, {1, 0}, color, 0);
+    useBatch(kFlat, white_);
+    addQuad(toScreen, rect.min, rect.max, {0, 1}, {1, 0}, color);
   }
 }
 
@@ -185,34 +191,36 @@ void UiRenderer::drawElement(const UiElement& e) {
 void UiRenderer::addFocusRing(const glm::mat3& toScreen, const Rect& rect, Color color) {
   constexpr float kGap = 6, kBand = 7, kEdge = 3;
   constexpr Color kEdgeColor{0.08f, 0.05f, 0.03f, 0.9f};
-  useTexture(white_);
+  useBatch(kFlat, white_);
   const auto frame = [&](float from, float to, Color c) {
     const Vec2 in = rect.min - Vec2{from}, out = rect.min - Vec2{to};
     const Vec2 inMax = rect.max + Vec2{from}, outMax = rect.max + Vec2{to};
-    addQuad(toScreen, out, {outMax.x, in.y}, {0, 1}, {1, 0}, c, 0);              // bottom
-    addQuad(toScreen, {out.x, inMax.y}, outMax, {0, 1}, {1, 0}, c, 0);           // top
-    addQuad(toScreen, {out.x, in.y}, {in.x, inMax.y}, {0, 1}, {1, 0}, c, 0);     // left
-    addQuad(toScreen, {inMax.x, in.y}, {outMax.x, inMax.y}, {0, 1}, {1, 0}, c, 0);  // right
+    addQuad(toScreen, out, {outMax.x, in.y}, {0, 1}, {1, 0}, c);              // bottom
+    addQuad(toScreen, {out.x, inMax.y}, outMax, {0, 1}, {1, 0}, c);           // top
+    addQuad(toScreen, {out.x, in.y}, {in.x, inMax.y}, {0, 1}, {1, 0}, c);     // left
+    addQuad(toScreen, {inMax.x, in.y}, {outMax.x, inMax.y}, {0, 1}, {1, 0}, c);  // right
   };
   frame(kGap - kEdge, kGap + kBand + kEdge, kEdgeColor);
   frame(kGap, kGap + kBand, color);
 }
 
-// Starts a new batch unless the last one has this texture and clip; 0 takes any texture.
-void UiRenderer::useTexture(GLuint texture) {
+// Starts a new batch unless the last one has this shading, texture and clip; text reads
+// only the atlas, so a text batch takes any texture.
+void UiRenderer::useBatch(Shading shading, GLuint texture) {
   if (!batches_.empty()) {
     const Batch& last = batches_.back();
     const bool sameClip = last.clipped == current_->clipped &&
                           (!last.clipped || (last.clip.min == current_->clip.min && last.clip.max == current_->clip.max));
-    if (sameClip && (last.texture == texture || texture == 0)) return;
+    if (sameClip && last.shading == shading && (last.texture == texture || shading == kText)) return;
     if (last.count == 0) batches_.pop_back();
   }
-  batches_.push_back({vertices_.size(), 0, texture ? texture : white_, current_->clipped, current_->clip});
+  batches_.push_back({vertices_.size(), 0, texture, shading, current_->clipped, current_->clip});
 }
 
 void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const Rect& bounds, Color color) {
   const SpriteTexture* s = image.sprite.empty() ? nullptr : sprite(image.sprite);
-  useTexture(s ? s->texture : white_);
+  if (s) useBatch(kPicture, s->texture);
+  else useBatch(kFlat, white_);
   Rect rect = bounds;
   if (s && image.preserveAspect && s->size.x > 0 && s->size.y > 0) {
     const Vec2 size = rect.size();
@@ -223,7 +231,7 @@ void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const R
   }
   const float fill = image.fillAmount();
   if (image.fillMethod == FillMethod::None || fill >= 1.0f) {
-    addQuad(toScreen, rect.min, rect.max, {0, 1}, {1, 0}, color, 0);
+    addQuad(toScreen, rect.min, rect.max, {0, 1}, {1, 0}, color);
     return;
   }
   if (fill <= 0) return;
@@ -232,14 +240,14 @@ void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const R
     const bool fromLeft = image.fillOrigin != FillOrigin::Right;
     const float u0 = fromLeft ? 0 : 1 - fill, u1 = fromLeft ? fill : 1;
     addQuad(toScreen, {rect.min.x + size.x * u0, rect.min.y}, {rect.min.x + size.x * u1, rect.max.y}, {u0, 1}, {u1, 0},
-            color, 0);
+            color);
     return;
   }
   if (image.fillMethod == FillMethod::Vertical) {
     const bool fromBottom = image.fillOrigin != FillOrigin::Top;
     const float v0 = fromBottom ? 0 : 1 - fill, v1 = fromBottom ? fill : 1;
     addQuad(toScreen, {rect.min.x, rect.min.y + size.y * v0}, {rect.max.x, rect.min.y + size.y * v1}, {0, 1 - v0},
-            {1, 1 - v1}, color, 0);
+            {1, 1 - v1}, color);
     return;
   }
   radialFill(fill, image.fillOrigin, image.fillClockwise, fan_);
@@ -248,19 +256,19 @@ void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const R
 
 void UiRenderer::addText(const Text& text, const glm::mat3& toScreen, const Rect& rect, Color color) {
   if (text.text.empty()) return;
-  useTexture(0);  // any picture will do: text reads only the atlas
+  useBatch(kText, white_);
   layout_.layout(text.text, {text.fontSize, text.bold, text.wrap, text.alignment}, rect, glyphs_);
   for (const GlyphQuad& g : glyphs_)
-    addQuad(toScreen, g.min, g.max, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, color, 1);
+    addQuad(toScreen, g.min, g.max, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, color);
 }
 
 void UiRenderer::addQuad(const glm::mat3& toScreen, Vec2 min, Vec2 max, Vec2 uvBottomLeft, Vec2 uvTopRight,
-                         Color color, float mode) {
+                         Color color) {
   const Vertex v[4] = {
-      {Vec2(toScreen * glm::vec3(min.x, min.y, 1)), uvBottomLeft, {}, mode},
-      {Vec2(toScreen * glm::vec3(max.x, min.y, 1)), {uvTopRight.x, uvBottomLeft.y}, {}, mode},
-      {Vec2(toScreen * glm::vec3(max.x, max.y, 1)), uvTopRight, {}, mode},
-      {Vec2(toScreen * glm::vec3(min.x, max.y, 1)), {uvBottomLeft.x, uvTopRight.y}, {}, mode},
+      {Vec2(toScreen * glm::vec3(min.x, min.y, 1)), uvBottomLeft, {}},
+      {Vec2(toScreen * glm::vec3(max.x, min.y, 1)), {uvTopRight.x, uvBottomLeft.y}, {}},
+      {Vec2(toScreen * glm::vec3(max.x, max.y, 1)), uvTopRight, {}},
+      {Vec2(toScreen * glm::vec3(min.x, max.y, 1)), {uvBottomLeft.x, uvTopRight.y}, {}},
   };
   const std::uint8_t rgba[4] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
   for (int i : {0, 1, 2, 0, 2, 3}) {
@@ -277,7 +285,7 @@ void UiRenderer::addPolygon(const glm::mat3& toScreen, const Rect& rect, const R
   const auto vertexAt = [&](Vec2 p) {
     const Vec2 local = rect.min + p * rect.size();
     const Vec2 uv = uvRect.min + p * uvRect.size();
-    Vertex v{Vec2(toScreen * glm::vec3(local, 1)), {uv.x, 1 - uv.y}, {}, 0};
+    Vertex v{Vec2(toScreen * glm::vec3(local, 1)), {uv.x, 1 - uv.y}, {}};
     std::copy(rgba, rgba + 4, v.color);
     return v;
   };

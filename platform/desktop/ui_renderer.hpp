@@ -7,6 +7,7 @@
 // Everything goes into one vertex buffer per frame, drawn in as few batches as the
 // sprites and clips allow. Colours are blended as given (sRGB), as designers expect.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -48,11 +49,13 @@ class UiRenderer {
     Vec2 position;  // screen pixels, origin bottom left
     Vec2 uv;
     std::uint8_t color[4];
-    float mode;  // 0 picture, 1 text
   };
+  enum Shading { kFlat, kPicture, kText };
+  static constexpr int kShadingCount = 3;
   struct Batch {
     std::size_t first, count;
     GLuint texture;
+    Shading shading;
     bool clipped;
     Rect clip;
   };
@@ -66,16 +69,16 @@ class UiRenderer {
   void addImage(const Image& image, const glm::mat3& toScreen, const Rect& rect, Color color);
   void addText(const Text& text, const glm::mat3& toScreen, const Rect& rect, Color color);
   void addFocusRing(const glm::mat3& toScreen, const Rect& rect, Color color);
-  void addQuad(const glm::mat3& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color, float mode);
+  void addQuad(const glm::mat3& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
   void addPolygon(const glm::mat3& toScreen, const Rect& rect, const Rect& uvRect, const std::vector<Vec2>& unitPoints,
                   Color color);
-  void useTexture(GLuint texture);
+  void useBatch(Shading shading, GLuint texture);
   const SpriteTexture* sprite(const std::string& name);
   void uploadAtlas();
 
   FontAtlas font_;
   TextLayout layout_{font_};
-  GlProgram program_;
+  std::array<GlProgram, kShadingCount> programs_;
   GLuint vao_ = 0, buffer_ = 0, white_ = 0, atlas_ = 0;
   std::size_t bufferCapacity_ = 0;
   std::map<std::string, SpriteTexture, std::less<>> sprites_;
