@@ -33,16 +33,12 @@ void radialFill(float fill, FillOrigin origin, bool clockwise, std::vector<Vec2>
   const float start = startAngle(origin);
   const float sweep = 360.0f * fill;
   const float turn = clockwise ? -1.0f : 1.0f;
-  // The corners the sweep passes, by how far along it they lie.
-  float offsets[4];
-  int n = 0;
-  for (float corner = 45; corner < 360; corner += 90) {
-    const float offset = std::fmod((corner - start) * turn + 720.0f, 360.0f);
-    if (offset > 0 && offset < sweep) offsets[n++] = offset;
-  }
-  std::sort(offsets, offsets + n);
   fan.push_back(edgePoint(start));
-  for (int i = 0; i < n; ++i) fan.push_back(edgePoint(start + turn * offsets[i]));
+  // The corners lie every 90 degrees from 45: the sweep passes them in turn, from the
+  // first one past the start.
+  float first = std::fmod((45 - start) * turn + 720.0f, 90.0f);
+  if (!(first > 0)) first += 90;
+  for (float offset = first; offset < sweep; offset += 90) fan.push_back(edgePoint(start + turn * offset));
   fan.push_back(edgePoint(start + turn * sweep));
 }
 

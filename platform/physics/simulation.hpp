@@ -6,7 +6,11 @@
 // whichever goes first unlinks the other. Components join at the next step (their
 // ownership is settled then, bodies first); they leave at once.
 
+// Bullet's inline vector code trips GCC's flow warnings in our builds; they are Bullet's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <btBulletDynamicsCommon.h>
+#pragma GCC diagnostic pop
 
 #include <array>
 #include <cstdint>
