@@ -11,6 +11,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
   CLI::App app{
       "railrun-sim: the game's scenes without a window, at a fixed frame time, the same for a given seed.\n"
       "Runs a scenario (docs/scenarios.md), lets the autoplay bot play, and measures frame costs."};
+  app.set_version_flag("--version", "railrun-sim " RAILRUN_VERSION);
   app.add_option("--scene", c.scene, "Scene to start: build index or name (default 4, the game scene)");
   app.add_option("--dt", c.dt, "Real seconds per frame (default 1/60)")->check(CLI::Range(1e-4, 1.0));
   app.add_option("--seed", c.seed, "Seed of the random numbers (default 1)");

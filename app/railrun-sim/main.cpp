@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   if (command->json) {
     printJson(out);
   } else if (exitStatus == 0) {
-    std::printf("railrun-sim: %llu frames, game time %.2f s, real time %.2f s, seed %u\n",
+    std::printf("railrun-sim: %llu frames, game time %.2f s, real time %.2f s (simulated), seed %u\n",
                 out["frame"].get<unsigned long long>(), out["time"]["game"].get<double>(),
                 out["time"]["real"].get<double>(), command->seed);
     if (bot) std::fputs(bot->reportText().c_str(), stdout);

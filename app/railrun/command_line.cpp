@@ -69,8 +69,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
   app.set_version_flag("--version", kVersion);
   std::string size;
   app.add_option("--data-dir", c.dataDir,
-                 "folder for stored settings and logs (default: $XDG_DATA_HOME/railrun); one running copy uses it "
-                 "at a time, another stops with exit status 1");
+                 "folder for stored settings and analytics events (default: $XDG_DATA_HOME/railrun); one running "
+                 "copy uses it at a time, another stops with exit status 1");
   app.add_option("--assets", c.assetDir, "folder of the build's asset files (default: the build's, beside the program)")
       ->check(CLI::ExistingDirectory);
   app.add_option("--seed", c.seed, "seed of the random numbers (default: from the clock)");

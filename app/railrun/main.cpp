@@ -72,6 +72,21 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  engine::DesktopOptions desktop;
+  desktop.window.width = command->width;
+  desktop.window.height = command->height;
+  desktop.window.fullscreen = command->fullscreen;
+  desktop.samples = command->samples;
+  if (!command->font.empty()) desktop.font = desktop.boldFont = command->font;
+  desktop.screenshot = command->screenshot;
+  desktop.frames = command->frames;
+  desktop.presses = command->presses;
+  desktop.benchSeconds = command->benchSeconds;
+  if (const std::string problem = engine::DesktopHost::checkDisplay(desktop); !problem.empty()) {
+    std::fprintf(stderr, "railrun: %s\n", problem.c_str());
+    return 1;
+  }
+
   engine::EngineOptions options;
   options.seed = command->seed ? command->seed
                                : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -88,20 +103,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "railrun: %s; quit it or choose another --data-dir\n", game.folderInUse().c_str());
     return 1;
   }
-  game.services().setLaunchUrls(!screenshot);
+  game.services().setLaunchUrls(!screenshot && !bench);
 
   railrun::addScenes(game.scenes());
 
-  engine::DesktopOptions desktop;
-  desktop.window.width = command->width;
-  desktop.window.height = command->height;
-  desktop.window.fullscreen = command->fullscreen;
-  desktop.samples = command->samples;
-  if (!command->font.empty()) desktop.font = desktop.boldFont = command->font;
-  desktop.screenshot = command->screenshot;
-  desktop.frames = command->frames;
-  desktop.presses = command->presses;
-  desktop.benchSeconds = command->benchSeconds;
   std::unique_ptr<sim::Bot> bot;
   if (bench) {
     engine::World& world = game.world();

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/quiet_libraries.hpp"
 #include "platform/core/log.hpp"
 
 namespace engine {
@@ -20,10 +21,14 @@ struct OpenAlOutput::Handles {
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::open(std::string& error) {
   auto handles = std::make_unique<Handles>();
-  handles->device = alcOpenDevice(nullptr);
-  if (!handles->device) {
-    error = "the default OpenAL device cannot be opened";
-    return nullptr;
+  {
+    const QuietAudioLibraries quiet;
+    handles->device = alcOpenDevice(nullptr);
+    if (!handles->device) {
+      const std::string why = quiet.lastAlsaMessage();
+      error = "the default OpenAL device cannot be opened" + (why.empty() ? "" : " (ALSA: " + why + ")");
+      return nullptr;
+    }
   }
   handles->context = alcCreateContext(handles->device, nullptr);
   if (!handles->context || !alcMakeContextCurrent(handles->context)) {

@@ -23,6 +23,8 @@ namespace engine {
 namespace {
 
 constexpr double kScreenshotFrameSeconds = 1.0 / 60;
+constexpr const char* kNoDisplay =
+    "no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); --screenshot and --bench work without one";
 
 double secondsBetween(std::uint64_t from, std::uint64_t to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -54,6 +56,13 @@ DesktopHost::~DesktopHost() {
   if (sdlStarted_) SDL_Quit();
 }
 
+std::string DesktopHost::checkDisplay(const DesktopOptions& options) {
+  if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return {};
+  if (options.screenshot.empty() && options.benchSeconds <= 0) return kNoDisplay;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  return {};
+}
+
 std::unique_ptr<DesktopHost> DesktopHost::open(Engine& engine, const DesktopOptions& options, std::string* error) {
   std::unique_ptr<DesktopHost> host(new DesktopHost(engine, options));
   const auto fail = [&](std::string why) {
@@ -66,8 +75,8 @@ std::unique_ptr<DesktopHost> DesktopHost::open(Engine& engine, const DesktopOpti
   // SDL falls back to drawing nowhere when no display is found; a player would see nothing.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const bool invisible = driver == "offscreen" || driver == "dummy";
-  if (invisible && options.screenshot.empty() && !std::getenv("SDL_VIDEODRIVER"))
-    return fail("no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); --screenshot works without one");
+  if (invisible && options.screenshot.empty() && options.benchSeconds <= 0 && !std::getenv("SDL_VIDEODRIVER"))
+    return fail(kNoDisplay);
   WindowOptions windowOptions = options.window;
   if (!options.screenshot.empty() || options.benchSeconds > 0) windowOptions.vsync = false;  // as fast as it renders
   host->window_ = Window::open(windowOptions, error);

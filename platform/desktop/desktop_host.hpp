@@ -47,6 +47,9 @@ class DesktopHost {
   // Opens the window and the renderers over engine (which must outlive the host);
   // nullptr with a one-line reason in *error.
   static std::unique_ptr<DesktopHost> open(Engine& engine, const DesktopOptions& options, std::string* error);
+  // Before anything else opens (sound, files): why no window can be shown, or empty.
+  // Screenshots and benches without a display draw offscreen, without probing for one.
+  static std::string checkDisplay(const DesktopOptions& options);
   ~DesktopHost();
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;

@@ -138,10 +138,18 @@ TEST_F(WindowTest, AnArrowKeyDrawsTheFocusRingAroundTheScreensButton) {
   EXPECT_GE(ringPixels("--press right@3"), 2);
 }
 
+// What the figures are is the benchmark's business; here: it plays, measures and says so.
+TEST_F(WindowTest, BenchPlaysTheGameAndReportsItsFrames) {
+  const ProgramRun run = runRailrun("--bench 0.5 --mute --seed 3 --size 320x180 --data-dir '" + (folder / "data").string() + "'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* line : {"bench: ", "frames per second: median ", "CPU per frame: median ", "one-pass floor: CPU ", "bot: "})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << " in:\n" << run.output;
+}
+
 TEST_F(WindowTest, CommandLineMistakesStopWithOneLine) {
   for (const char* arguments : {"--size 12", "--size 800by600", "--frames 0", "--bogus", "--scene nowhere",
                                 "--screenshot x.png --press up@0", "--screenshot x.png --press jump@5",
-                                "--press up@5"}) {
+                                "--press up@5", "--bench 0", "--bench 1 --screenshot x.png"}) {
     const ProgramRun run = runRailrun(arguments);
     EXPECT_EQ(run.status, 2) << arguments << ": " << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << arguments << ": " << run.output;
