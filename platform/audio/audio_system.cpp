@@ -45,7 +45,9 @@ void AudioSystem::setListenerVolume(float volume) {
 int AudioSystem::outputVoices() const { return output_ ? output_->busyVoices() : 0; }
 
 void AudioSystem::attach(AudioSource& source) {
-  if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+  if (std::find(sources_.begin(), sources_.end(), &source) != sources_.end()) return;
+  sources_.push_back(&source);
+  if (output_) warmer_.add(source.clip());
 }
 
 void AudioSystem::detach(AudioSource& source) {

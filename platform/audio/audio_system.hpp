@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.hpp"
+#include "platform/audio/clip_warmer.hpp"
 #include "platform/core/frame_system.hpp"
 
 namespace engine {
@@ -75,6 +76,7 @@ class AudioSystem : public FrameSystem {
   void startVoice(AudioSource& source, Voice& voice, bool loop, std::uint64_t frame);
 
   std::unique_ptr<OpenAlOutput> output_;
+  ClipWarmer warmer_;  // with a sound output, sources' clips are made ahead of their first play
   std::vector<AudioSource*> sources_;
   std::deque<PlayRecord> played_;
   float listenerVolume_ = 1.0f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -89,6 +90,29 @@ TEST_F(OpenAlTest, TheSystemDrivesVoicesFromItsSources) {
   world.frame(0.125);
   EXPECT_EQ(audio->outputVoices(), 0) << "a destroyed source gives its voice back";
   EXPECT_FALSE(log().contains("OpenAL error"));
+}
+
+// With a sound output a source's deferred clip is made ahead of its first play, on the
+// warm-up thread or by the play itself, whichever comes first: once either way.
+TEST_F(OpenAlTest, ASourcesDeferredClipIsMadeOnceForTheOutput) {
+  output.reset();
+  auto audio = AudioSystem::create(AudioOutput::OpenAL);
+  World world;
+  world.parts().audio = audio.get();
+  world.addSystem(*audio);
+  std::atomic<int> renders{0};
+  world.beginBuild();
+  AudioSource& s = world.createObject("music").addComponent<AudioSource>();
+  s.setClip(AudioClip::deferred("music", 44100, 44100, [&] {
+    ++renders;
+    return std::vector<float>(44100, 0.25f);
+  }));
+  world.endBuild();
+  s.play();
+  world.frame(0.125);
+  EXPECT_EQ(audio->outputVoices(), 1);
+  EXPECT_EQ(renders.load(), 1);
+  EXPECT_EQ(s.clip()->samples().size(), 44100u);
 }
 
 TEST(AudioOutputChoiceTest, SilentIsNeverOpenAl) {
