@@ -21,16 +21,14 @@ void managerdata::overwrite(std::string_view k, int value) {
   store().save();
 }
 
-// Each key on its own, so that a store that lost one key is repaired on the next start.
+// Each key on its own, so that a store that lost one key is repaired on the next start;
+// awake saves them all in one transaction (a durable save each was most of a first start).
 void managerdata::initialiseInt(std::string_view k, int value) {
-  if (store().has(k)) return;
-  overwrite(k, value);
+  if (!store().has(k)) store().setInt(k, value);
 }
 
 void managerdata::initialiseString(std::string_view k, std::string_view value) {
-  if (store().has(k)) return;
-  store().setString(k, value);
-  store().save();
+  if (!store().has(k)) store().setString(k, value);
 }
 
 void managerdata::awake() {
