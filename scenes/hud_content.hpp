@@ -7,7 +7,8 @@
 
 namespace engine {
 class Canvas;
-}
+class GameObject;
+}  // namespace engine
 class UImanager;
 
 namespace railrun {
@@ -15,5 +16,7 @@ namespace railrun {
 // Builds the interface under canvas and wires its references into controller.
 // Call inside the scene build, after the controller is on the canvas object.
 void buildHud(engine::Canvas& canvas, UImanager& controller);
+// The mystery box screen, over everything it may open on (the results, the shop).
+void buildMysteryBox(engine::GameObject& root, UImanager& controller);
 
 }  // namespace railrun

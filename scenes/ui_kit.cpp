@@ -1,0 +1,142 @@
+#include "scenes/ui_kit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/object.hpp"
+#include "platform/media/sprite_store.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/graphic.hpp"
+#include "shell/uimanager.hpp"
+
+namespace railrun::kit {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::ui::Anchor;
+
+
+// A white disc with a soft edge, tinted by the images that use it.
+void registerDisc() {
+  if (engine::sprites().find(kDisc)) return;
+  constexpr int size = 128;
+  engine::Bitmap disc{size, size, std::vector<std::uint8_t>(size * size * 4, 255)};
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float d = std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f);
+      const float alpha = std::clamp(size / 2.0f - d, 0.0f, 1.0f);
+      disc.rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255);
+    }
+  engine::sprites().set(kDisc, std::move(disc));
+}
+
+Layout inset(float dx, float dy) { return {Vec2{0}, Vec2{1}, Vec2{0.5f}, Vec2{0}, Vec2{-2 * dx, -2 * dy}}; }
+Layout band(float y0, float y1, float padX) {
+  return {Vec2{0, y0}, Vec2{1, y1}, Vec2{0.5f}, Vec2{0}, Vec2{-2 * padX, 0}};
+}
+
+void quiet(engine::Graphic& g) { g.raycastTarget = false; }
+
+// A card with softened corners: three layered rects, each inset a step further on one axis.
+GameObject& card(GameObject& parent, std::string name, const Layout& layout, Color color, float radius,
+                 bool blocks) {
+  GameObject& group = engine::ui::makeGroup(parent, std::move(name), layout).gameObject();
+  for (auto [dx, dy] : {std::pair{radius, 0.0f}, {0.0f, radius}, {radius * 0.3f, radius * 0.3f}}) {
+    engine::Panel& p = engine::ui::makePanel(group, "shape", inset(dx, dy), color);
+    p.raycastTarget = blocks;
+  }
+  return group;
+}
+
+engine::Text& text(GameObject& parent, std::string name, const Layout& layout, std::string value, float size,
+                   Color color, engine::TextAlignment align, bool bold) {
+  engine::Text& t = engine::ui::makeText(parent, std::move(name), layout, std::move(value), size, color, align);
+  t.bold = bold;
+  t.wrap = false;
+  return t;
+}
+
+engine::Image& disc(GameObject& parent, std::string name, const Layout& layout, Color color) {
+  engine::Image& image = engine::ui::makeImage(parent, std::move(name), layout, kDisc, color);
+  quiet(image);
+  return image;
+}
+
+// A coin: a gold disc with a darker rim.
+void coinIcon(GameObject& parent, const Layout& layout) {
+  GameObject& rim = disc(parent, "coinicon", layout, Color::hex(0xc98a12)).gameObject();
+  disc(rim, "face", inset(layout.size.x * 0.12f, layout.size.y * 0.12f), kGold);
+}
+
+// A key: a ring on a short bar, in the key blue.
+void keyIcon(GameObject& parent, const Layout& layout) {
+  GameObject& icon = engine::ui::makeGroup(parent, "keyicon", layout).gameObject();
+  disc(icon, "bow", {Vec2{0, 0.25f}, Vec2{0.55f, 0.75f}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, kKey);
+  disc(icon, "hole", {Vec2{0.13f, 0.38f}, Vec2{0.42f, 0.62f}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, kInk);
+  quiet(engine::ui::makePanel(icon, "blade", {Vec2{0.5f, 0.42f}, Vec2{1, 0.58f}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, kKey));
+  quiet(engine::ui::makePanel(icon, "tooth", {Vec2{0.8f, 0.25f}, Vec2{0.92f, 0.45f}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, kKey));
+}
+
+engine::Button& button(GameObject& parent, std::string name, const Layout& layout, std::string label, Color color,
+                       std::function<void()> onClick, float fontSize) {
+  engine::ui::ButtonStyle style;
+  style.background = color;
+  style.fontSize = fontSize;
+  engine::Button& b = engine::ui::makeButton(parent, std::move(name), layout, std::move(label), style, std::move(onClick));
+  for (engine::Transform* child : b.gameObject().transform().children())
+    if (auto* t = child->gameObject().getComponent<engine::Text>()) t->bold = true;
+  // A darker lip under the button reads as depth.
+  quiet(engine::ui::makePanel(b.gameObject(), "lip", {Vec2{0, 0}, Vec2{1, 0}, Vec2{0.5f, 0}, Vec2{0}, Vec2{0, 8}},
+                              color.scaled(0.7f)));
+  return b;
+}
+// A centred modal screen: a dim backdrop that takes the pointer and a card on it.
+GameObject& screenCard(GameObject& root, const char* name, Vec2 size, const char* title, GameObject** panel) {
+  GameObject& backdrop = engine::ui::makePanel(root, name, Layout::fill(), kDim).gameObject();
+  *panel = &backdrop;
+  GameObject& body = card(backdrop, "card", Layout::at(Anchor::Centre, {0, 0}, size), kCream, 22, true);
+  GameObject& ribbon = card(body, "ribbon", {Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 1}, Vec2{0}, Vec2{0, 92}}, kSunset, 22);
+  text(ribbon, "title", Layout::fill(), title, 46, Color::white());
+  return body;
+}
+
+// A labelled number on a card: the label on the left, the value on the right.
+engine::Text& row(GameObject& parent, const char* name, const char* label, float top, float height, float size,
+                  Color color) {
+  GameObject& line = engine::ui::makeGroup(parent, std::string(name) + "row",
+                                           {Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 1}, Vec2{0, -top}, Vec2{-80, height}})
+                         .gameObject();
+  text(line, "label", Layout::fill(), label, 24, kInk.withAlpha(0.7f), engine::TextAlignment::MiddleLeft);
+  return text(line, name, Layout::fill(), "0", size, color, engine::TextAlignment::MiddleRight);
+}
+
+// In the colours of the character's figure in the scene: legs, body, head, and what
+// tells them apart (the boy's cap, the girl's hair, bow and skirt, the bear's ears).
+void figure(GameObject& stage, const CharacterLook& look) {
+  const bool bear = look.name == std::string_view("nvgau");
+  const bool girl = look.name == std::string_view("nvgirl");
+  GameObject& f = engine::ui::makeGroup(stage, look.name, Layout::fill()).gameObject();
+  quiet(engine::ui::makePanel(f, "legs", Layout::at(Anchor::Bottom, {0, 10}, {64, 60}), look.bottom));
+  card(f, "body", Layout::at(Anchor::Bottom, {0, 66}, {96, 92}), look.top, 16);
+  if (girl) quiet(engine::ui::makePanel(f, "skirt", Layout::at(Anchor::Bottom, {0, 62}, {104, 24}), look.accent));
+  if (bear)
+    for (float x : {-34.0f, 34.0f}) disc(f, "ear", Layout::at(Anchor::Bottom, {x, 200}, {32, 32}), look.top);
+  if (girl) disc(f, "hair", Layout::at(Anchor::Bottom, {0, 158}, {84, 84}), kCharacterHair);
+  disc(f, "head", Layout::at(Anchor::Bottom, {0, 150}, {76, 76}), look.skin);
+  const Color mark = girl ? look.shoes : look.accent;  // the bow, or the cap and the snout
+  quiet(engine::ui::makePanel(f, "mark", Layout::at(Anchor::Bottom, {0, 214}, {bear ? 30.0f : 84.0f, 16}), mark));
+}
+
+std::function<void()> onController(void (UImanager::*operation)()) {
+  return [operation] {
+    if (UImanager* ui = UImanager::uimanager) (ui->*operation)();
+  };
+}
+
+void characterFigures(GameObject& stage) {
+  for (const CharacterLook& look : kCharacters) figure(stage, look);
+}
+
+}  // namespace railrun::kit

@@ -1,0 +1,75 @@
+#pragma once
+// The look of the game's 2D screens, shared by every UI builder: the palette, cards
+// with softened corners, bold labels, icons, buttons with a lip, modal screen cards and
+// the flat character figures.
+
+#include <functional>
+#include <string>
+
+#include "platform/graphics/color.hpp"
+#include "platform/ui/builders.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "scenes/characters.hpp"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+class UImanager;
+
+namespace railrun::kit {
+
+using engine::Color;
+using engine::ui::Layout;
+
+// The warm palette of the track: dark roasted brown cards, cream type, sunset accents.
+inline constexpr Color kCard = Color::hex(0x2b1a10, 0.82f);
+inline constexpr Color kCardSolid = Color::hex(0x3b2418);
+inline constexpr Color kCream = Color::hex(0xfff4e0);
+inline constexpr Color kInk = Color::hex(0x2b1a10);
+inline constexpr Color kSunset = Color::hex(0xe8843c);
+inline constexpr Color kGold = Color::hex(0xffc233);
+inline constexpr Color kKey = Color::hex(0x7fd3ff);
+inline constexpr Color kGo = Color::hex(0x3fae5a);
+inline constexpr Color kAlarm = Color::hex(0xd9483b);
+inline constexpr Color kDim = Color::hex(0x1a0f08, 0.6f);
+inline constexpr Color kTrack = Color::hex(0x1a0f08);
+
+inline constexpr const char* kDisc = "hud_disc";
+
+// Registers the soft-edged white disc sprite the icons tint (once per process).
+void registerDisc();
+// Stretched over the parent, dx and dy in from its sides.
+Layout inset(float dx, float dy);
+// A horizontal band of the parent between heights y0 and y1 (fractions), padX in.
+Layout band(float y0, float y1, float padX);
+// The graphic lets the pointer through.
+void quiet(engine::Graphic& g);
+// A card with softened corners; blocks: it takes the pointer.
+engine::GameObject& card(engine::GameObject& parent, std::string name, const Layout& layout, Color color, float radius,
+                         bool blocks = false);
+// A bold, unwrapped label.
+engine::Text& text(engine::GameObject& parent, std::string name, const Layout& layout, std::string value, float size,
+                   Color color, engine::TextAlignment align = engine::TextAlignment::MiddleCenter, bool bold = true);
+engine::Image& disc(engine::GameObject& parent, std::string name, const Layout& layout, Color color);
+void coinIcon(engine::GameObject& parent, const Layout& layout);
+void keyIcon(engine::GameObject& parent, const Layout& layout);
+engine::Button& button(engine::GameObject& parent, std::string name, const Layout& layout, std::string label,
+                       Color color, std::function<void()> onClick, float fontSize = 42);
+// A centred modal screen: a dim backdrop (its object into *panel) and a card of size
+// with a title ribbon; returns the card.
+engine::GameObject& screenCard(engine::GameObject& root, const char* name, engine::Vec2 size, const char* title,
+                               engine::GameObject** panel);
+// A labelled number on a card: the label on the left, the value on the right.
+engine::Text& row(engine::GameObject& parent, const char* name, const char* label, float top, float height, float size,
+                  Color color);
+// Calls an operation of the scene's controller, when there is one.
+std::function<void()> onController(void (UImanager::*operation)());
+// One character as flat shapes filling stage, named by its look.
+void figure(engine::GameObject& stage, const CharacterLook& look);
+// The three characters by their item names.
+void characterFigures(engine::GameObject& stage);
+
+}  // namespace railrun::kit
