@@ -29,6 +29,8 @@ T& require(T* part, const char* what) {
 
 void bindAdLayer(AdLayerContext context) { bound() = std::move(context); }
 
+bool adLayerBound() { return bound().services != nullptr; }
+
 engine::Services& adServices() { return require(bound().services, "services"); }
 engine::Settings& adSettings() { return require(bound().settings, "settings"); }
 engine::Random& adRandom() { return require(bound().random, "a random generator"); }

@@ -29,6 +29,9 @@ struct AdLayerContext {
 // Replaces the bound parts. Call on the main thread, before the ad layer is used.
 void bindAdLayer(AdLayerContext context);
 
+// Whether services were bound: callers outside the ad layer test it before using it.
+bool adLayerBound();
+
 // The bound parts; using one that was never bound stops the program with a log line.
 engine::Services& adServices();
 engine::Settings& adSettings();

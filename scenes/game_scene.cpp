@@ -9,16 +9,17 @@
 #include "platform/graphics/light.hpp"
 #include "platform/graphics/scene_look.hpp"
 #include "platform/ui/builders.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "scenes/ad_screens.hpp"
 #include "scenes/boost_content.hpp"
 #include "scenes/hud_content.hpp"
 #include "scenes/intro_content.hpp"
+#include "scenes/menu_content.hpp"
 #include "scenes/pickup_content.hpp"
 #include "scenes/runner_content.hpp"
 #include "scenes/sounds.hpp"
 #include "scenes/track_content.hpp"
+#include "shell/dailyreward.hpp"
 #include "shell/managerdata.hpp"
 #include "shell/soundmanager.hpp"
 #include "shell/uimanager.hpp"
@@ -72,27 +73,18 @@ GameSounds buildSounds(engine::World& world) {
   return sounds;
 }
 
-// The run's interface and, until the menus arrive, the menu's play button.
-void buildStartUi(engine::World& world, const GameSounds& sounds) {
+// The run's interface under the menus, on one canvas with its controller.
+void buildInterface(engine::World& world, const GameSounds& sounds) {
   engine::Canvas& canvas = engine::ui::makeCanvas(world, "Canvas");
   // The screens' cards (600 x 680) fit a window of any shape, a short wide one too.
   canvas.minimumSize = {640, 720};
   auto& controller = canvas.gameObject().addComponent<UImanager>();
-  engine::ui::ButtonStyle style;
-  style.background = Color::hex(0xe8843c);
-  style.fontSize = 44;
-  engine::Button& start = engine::ui::makeButton(
-      canvas.gameObject(), "startbutton", engine::ui::Layout::at(engine::ui::Anchor::Bottom, {0, 72}, {340, 104}),
-      "PLAY", style, [] {
-        if (UImanager::uimanager) UImanager::uimanager->play();
-      });
-  engine::ui::markKey(start, engine::KeyRole::Main);
-  controller.startbutton = &start.gameObject();
   buildHud(canvas, controller);
   buildBoost(world, canvas, sounds);
   // On the results card, between the wallet and the play-again button.
   if (engine::GameObject* again = controller.Playagainshowhide)
     addWatchVideoButton(again->transform().parent()->gameObject());
+  buildMenus(canvas, controller);
 }
 
 }  // namespace
@@ -108,7 +100,8 @@ void buildGameScene(engine::World& world) {
   tintCameras(world);
   buildPickups(world, buildTrack(world));
   buildIntro(world);
-  buildStartUi(world, sounds);
+  buildInterface(world, sounds);
+  world.createObject("DailyRewardController").addComponent<DailyRewardController>();
 }
 
 }  // namespace railrun

@@ -144,6 +144,8 @@ void buildResults(GameObject& root, UImanager& ui) {
   engine::Button& again = button(body, "Playagainshowhide", Layout::at(Anchor::Bottom, {0, 44}, {440, 110}),
                                  "PLAY AGAIN", kGo, onController(&UImanager::playAgain), 46);
   ui.Playagainshowhide = &engine::ui::markKey(again, engine::KeyRole::Main).gameObject();
+  button(body, "Again", Layout::at(Anchor::Bottom, {0, 172}, {440, 80}), "MENU", kCardSolid,
+         onController(&UImanager::Again), 34);
 }
 
 void buildNewHighScore(GameObject& root, UImanager& ui) {

@@ -1,6 +1,7 @@
 #pragma once
-// The pause screen's controller and the pause state other classes read. The pause,
-// resume and menu operations arrive with the menus; until then they do nothing.
+// The pause screen: pausing freezes the run (time scale 0) and remembers its pace;
+// resuming shows the 3-2-1 countdown at pace 0.8, after which the saved pace returns.
+// Also opens the settings from the pause screen over the menu's backdrop.
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/class_state.hpp"
@@ -18,8 +19,10 @@ class inthepanelpause : public engine::Behaviour {
   static inline engine::ClassWide<bool> ispause{"inthepanelpause.ispause", false};     // settings opened from pause
   static inline engine::ClassWide<bool> fixFlylong{"inthepanelpause.fixFlylong", false};  // jetpack timer waits 3 s
 
+  static constexpr float kCountdownPace = 0.8f;  // time scale while the countdown shows
+
   engine::GameObject* panelpause = nullptr;
-  engine::GameObject* panelshowitem = nullptr;
+  engine::GameObject* panelshowitem = nullptr;  // carries the resume countdown
   engine::GameObject* panelmain = nullptr;
   engine::GameObject* panelseting = nullptr;
   engine::GameObject* btnMe = nullptr;
@@ -27,24 +30,25 @@ class inthepanelpause : public engine::Behaviour {
   engine::GameObject* btnsetinginthemain = nullptr;
   engine::GameObject* btnopenshopinthemain = nullptr;
   engine::GameObject* tabplaymain = nullptr;
+  engine::GameObject* countdown = nullptr;  // the Delaystart object
   engine::Animator* amindelay = nullptr;
   bool isclic = false;
   int delaysecons = 3;
 
   inthepanelpause() = default;
   inthepanelpause(const inthepanelpause&) = default;
-  ~inthepanelpause() override {
-    if (pauses == this) pauses = nullptr;
-  }
+  ~inthepanelpause() override;
 
-  void pause() {}
-  void Resume() {}
-  void OnenMenuSetting() {}
-  void closemenuseting() {}
+  // The pause button: ignored below speed 10 (a run starting, a crash) and while the
+  // resume countdown runs.
+  void pause();
+  void Resume();
+  // Settings over the menu's backdrop, with the menu's own buttons hidden.
+  void OnenMenuSetting();
+  void closemenuseting();
+  // The menu's buttons that the settings from the pause screen hid.
+  void showMenuButtons(bool on);
 
  protected:
-  void start() override {
-    pauses = this;
-    isclic = true;
-  }
+  void start() override;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/services/services.hpp"
+#include "platform/storage/settings.hpp"
 #include "platform/ui/slider.hpp"
 #include "runner/followers.hpp"
 #include "runner/perencamera.hpp"
@@ -39,27 +40,21 @@ void UImanager::awake() {
 }
 
 void UImanager::start() {
-  uimanager = this;
+  SetingInStart();
   getvan = true;
-  alowcall = true;
-  calll = true;
   Closebox = true;
-  selectkey = false;
-  showthenewsocore = false;
-  buyitemboxintheshop = false;
-  resetRunCounters();
   time().timeScale = 1.0f;
-  for (engine::GameObject* o : {panellost, panelseleckey, panelcoin, newcoinmaxmung, opennewHideSocore, panelbox,
-                                notinapkey, panelsliderhut, panelsliderx2, panelslidergiay, panelsliderbay,
-                                panelslidervan})
-    show(o, false);
-  show(startbutton, false);
+  coinset();
+}
+
+bool UImanager::startTrackReady() {
+  return Makesupway::makemap && Makesupway::makemap->startTrackPlaced();
 }
 
 void UImanager::offerStart() {
   // The start patterns are placed ahead of a runner standing at the start; a run begun
   // before then would meet them appearing on top of it.
-  if (!Makesupway::makemap || !Makesupway::makemap->startTrackPlaced()) return;
+  if (!startTrackReady()) return;
   startOffered_ = true;
   show(startbutton, true);
 }
@@ -71,13 +66,15 @@ void UImanager::resetRunCounters() {
 }
 
 void UImanager::play() {
-  if (Playermuving::isplay || starting_) return;
+  if (Playermuving::isplay || starting_ || !startTrackReady()) return;
   starting_ = true;
   show(startbutton, false);
   alowcall = true;
   resetRunCounters();
   show(panelcoin, true);
+  show(showslidermaxspeed, true);
   show(BtnPause, true);
+  show(panelmain, false);
   startRoutine(startRun());
   if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayXe();
   ManagernewSceen::startmuvingbus = true;
@@ -95,8 +92,11 @@ engine::Routine UImanager::startRun() {
   if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayPoliceSound();
   Playermuving::isplay = true;
   Playermuving::speedmuving = 5.0f;
+  if (!world().settings().has("hd")) show(UIHowToPlay, true);
+  setHeadstartUsable(false);
   Playermuving* runner = Playermuving::player;
   if (runner) runner->muvingtomodelonthestart();
+  showitembuyflylong();
   // The rig's start animation would call this; the run starts without waiting for it.
   if (Perencamera::managerscen) Perencamera::managerscen->playallgame();
   if (emty* chaser = emty::emtyplayer) {
@@ -104,6 +104,7 @@ engine::Routine UImanager::startRun() {
     chaser->startRoutine(chaser->animationrunplay());
     emty::die = 1;
   }
+  if (managerdata::manager && managerdata::manager->GetFly() > 0) startRoutine(offerHeadstart());
 }
 
 void UImanager::update() {

@@ -1,8 +1,9 @@
 #pragma once
-// The game scene's 2D interface controller: the run HUD with the difficulty ramp, the
-// power-up timers, the crash and continue offer, the results and new-high-score
-// screens, the mystery box, play again, and the start of a run. Scene references are
-// wired by the scene builder; every one may be missing (that step is then skipped).
+// The game scene's 2D interface controller: the loading screen and the main menu, the
+// start of a run with the headstart offer, the sound setting, the shop panel, the run
+// HUD with the difficulty ramp, the power-up timers, the crash and continue offer, the
+// results and new-high-score screens, the mystery box and play again. Scene references
+// are wired by the scene builder; every one may be missing (that step is then skipped).
 
 #include <array>
 #include <string>
@@ -33,11 +34,41 @@ class UImanager : public engine::Behaviour {
   // Keys the n-th continue of a run costs (n from 1): 1, 2, then 2^n.
   static int continuePrice(int crashes);
 
-  // ---- scene: the HUD ----
+  // ---- scene: loading, the main menu, settings ----
+  engine::GameObject* paneloading = nullptr;
+  engine::Slider* Ontheloading = nullptr;
+  engine::GameObject* panelmain = nullptr;
   engine::GameObject* startbutton = nullptr;  // the menu's play button
+  engine::GameObject* showsetting = nullptr;  // the settings panel
+  engine::GameObject* notshowsound = nullptr; // the sound-off mark
+  engine::Text* showsown = nullptr;           // the sound label
+  engine::GameObject* UIHowToPlay = nullptr;  // the tutorial overlay
+  engine::GameObject* showbuyvaninthemain = nullptr;  // the menu's hoverboard popup
+  engine::Text* showvan = nullptr;
+  engine::Text* showvan1 = nullptr;
+  engine::Text* showcoin = nullptr;
+  engine::Text* showkey = nullptr;
+  // ---- scene: the shop panel (uimanager_shop.cpp) ----
+  engine::GameObject* shoppanel = nullptr;
+  engine::GameObject* panel_main_shop = nullptr;
+  engine::GameObject* panel_Earm_Coin = nullptr;
+  engine::Text* txtkeyinshop = nullptr;
+  engine::Text* txtcoininshop = nullptr;
+  engine::Text* counHoverboard = nullptr;
+  engine::Text* showyouhaveHeadstar = nullptr;
+  engine::Text* showtextog_facebook = nullptr;
+  // Upgrade rows, each with children "Slider" (the level) and "txtseo" (the next price).
+  engine::GameObject* imgjetpack = nullptr;
+  engine::GameObject* imgSuperSneakers = nullptr;
+  engine::GameObject* imgSuperMagnet = nullptr;
+  engine::GameObject* imgX2Coin = nullptr;
+  // ---- scene: the HUD ----
   engine::GameObject* panelcoin = nullptr;    // the HUD panel
+  engine::GameObject* showslidermaxspeed = nullptr;
   engine::GameObject* BtnPause = nullptr;
+  engine::GameObject* panelshowitem = nullptr;  // the in-run item panel
   engine::GameObject* btnitemfly = nullptr;   // headstart button
+  engine::Text* CountItemFly = nullptr;
   engine::Text* cointxt = nullptr;            // score
   engine::Text* coinmain = nullptr;           // run coins
   engine::Text* gettex = nullptr;             // points still needed to beat the best
@@ -90,6 +121,7 @@ class UImanager : public engine::Behaviour {
   bool alowopen = true;
   bool buyitemboxintheshop = false;
   int frameRate = 60;
+  bool delayforgetitemfly = true;  // a headstart tap is accepted
 
   UImanager() = default;
   UImanager(const UImanager&) = default;
@@ -98,6 +130,46 @@ class UImanager : public engine::Behaviour {
   // Starts a run from the menu: the character gets ready, and 1.3 s later the run
   // goes at speed 5 with the camera's run start. Ignored while a run is in progress.
   void play();
+
+  // ---- loading, menu, settings, headstart (uimanager_menu.cpp) ----
+  // Everything hidden but the loading screen, which leads to the menu after 5 s.
+  void SetingInStart();
+  // The menu with its hoverboard, coin and key counts.
+  void awakemainmenu();
+  // Back to the menu from the results, without loading again.
+  void Again();
+  // Reloads the game scene fresh.
+  void gotohome();
+  void cliconthesetting();
+  void closeonthesetting();
+  // Flips the sound between on (1) and off (0).
+  void changesound();
+  void LoadDataSound();
+  void ExitGame();
+  // The headstart button: shown while one is owned, usable past z = 10.
+  void showitembuyflylong();
+  void ClicOnFly();
+  void OnOpenFlyAgain();
+
+  // ---- the shop panel (uimanager_shop.cpp) ----
+  void onpenshop();
+  void onpenshopEarm();
+  void CloseShop();
+  // Shows every upgrade row's level and next price.
+  void loaditem();
+  // Upgrade steps: refused when the coins are short or the level is at its top.
+  void BuyitemJetpack();
+  void BuyitemSuperSneakers();
+  void BuyitemSuperMagnet();
+  void BuyitemX2();
+  void ClicBuyHoverboardInShop();
+  void ClicBuyHesdstart();
+  void ClicBuyMysteryBox();
+  void openbuyvan();
+  void clicthebtnbuyvan();
+  void closebuyvan();
+  // The shop's key and coin texts.
+  void coinset();
 
   // ---- crash, continue, results (uimanager_continue.cpp) ----
   // A fatal crash: banks the coins gained since the last banking and the best score;
@@ -140,6 +212,8 @@ class UImanager : public engine::Behaviour {
   void awake() override;
   void start() override;
   void update() override;
+  // A run in progress pauses when the application goes to the background.
+  void onApplicationPause(bool paused) override;
 
  private:
   enum class Powerup { Magnet, Double, Sneakers, Jetpack, Board };
@@ -167,8 +241,22 @@ class UImanager : public engine::Behaviour {
   engine::Routine reopenBox();
   engine::Routine reallowCloseBox();
   void resetRunCounters();
+  void showMenuTexts();
+  void hideRunScreens();
+  engine::Routine loading();
+  engine::Routine offerHeadstart();
+  void setHeadstartUsable(bool on);
+  engine::Routine hideHeadstart();
+  engine::Routine reallowHeadstart();
+  enum class Upgrade { Jetpack, Sneakers, Magnet, Double };
+  void buyUpgrade(Upgrade u);
+  int upgradeLevel(Upgrade u) const;
+  engine::GameObject* upgradeRow(Upgrade u) const;
+  void showUpgradeRow(engine::GameObject* row, int level);
+  void showOwnedCounts();
 
   // Shows the play button once the start-up track is in place.
+  static bool startTrackReady();
   void offerStart();
   bool starting_ = false;
   bool startOffered_ = false;

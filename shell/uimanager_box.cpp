@@ -67,8 +67,12 @@ void UImanager::tabtoclosebox() {
   show(showtexbox, false);
   if (animator) animator->setEnabled(false);
   show(panelbox, false);
-  if (buyitemboxintheshop) buyitemboxintheshop = false;
-  else startRoutine(playopenmenumainsocore());
+  if (buyitemboxintheshop) {
+    buyitemboxintheshop = false;
+    coinset();  // the prize is in the shop's balance
+  } else {
+    startRoutine(playopenmenumainsocore());
+  }
 }
 
 engine::Routine UImanager::reopenBox() {

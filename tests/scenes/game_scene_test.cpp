@@ -55,7 +55,7 @@ TEST_F(GameSceneTest, StartButtonStartsARun) {
   engine.settings().setInt("hd", 1);
   engine.scenes().loadNow(4);
   frames(60);
-  EXPECT_EQ(engine.world().find("startbutton"), nullptr) << "no run before the start-up track is in place";
+  EXPECT_EQ(engine.world().find("startbutton"), nullptr) << "the loading screen shows first, and no run before the start-up track is in place";
   int waited = 0;
   for (; waited < 600 && !engine.world().find("startbutton"); ++waited) frames(1);
   engine::GameObject* start = engine.world().find("startbutton");

@@ -123,6 +123,7 @@ TEST(SnapshotTest, HoldsEverySection) {
   EXPECT_EQ(s["scenes"], nlohmann::json::array({"mainlv"}));
   EXPECT_EQ(lookUp(s, "Playermuving.isplay"), false);
   EXPECT_EQ(lookUp(s, "ui.startbutton.visible"), false) << "shown once the start-up track is in place";
+  EXPECT_EQ(lookUp(s, "ui.paneloading.visible"), true);
   EXPECT_TRUE(lookUp(s, "runner.velocity.y").is_number());
   EXPECT_TRUE(lookUp(s, "no.such.key").is_null());
   EXPECT_EQ(lookUp(s, "Playermuving.alowjupm"), true) << "an instance field";

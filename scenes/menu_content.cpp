@@ -1,0 +1,244 @@
+#include "scenes/menu_content.hpp"
+
+#include <string>
+
+#include "platform/core/object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/slider.hpp"
+#include "scenes/hud_content.hpp"
+#include "scenes/reward_content.hpp"
+#include "scenes/shop_content.hpp"
+#include "scenes/ui_kit.hpp"
+#include "shell/delaystart.hpp"
+#include "shell/howtoplay.hpp"
+#include "shell/inthepanelpause.hpp"
+#include "shell/mission_board.hpp"
+#include "shell/missionsettings.hpp"
+#include "shell/openitrotxt.hpp"
+#include "shell/uimanager.hpp"
+
+namespace railrun {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::ui::Anchor;
+using namespace kit;
+
+template <class T>
+std::function<void()> on(engine::ClassWide<T*>& singleton, void (T::*operation)()) {
+  return [&singleton, operation] {
+    if (T* target = singleton) (target->*operation)();
+  };
+}
+
+// A count on a dark card: an icon, then the number.
+engine::Text& countCard(GameObject& parent, const char* name, Vec2 at, void (*icon)(GameObject&, const Layout&)) {
+  GameObject& c = card(parent, std::string(name) + "card", Layout::at(Anchor::TopLeft, at, {200, 64}), kCard, 12);
+  icon(c, Layout::at(Anchor::Left, {12, 0}, {42, 42}));
+  return text(c, name, inset(16, 0), "0", 34, kCream, engine::TextAlignment::MiddleRight);
+}
+
+void boardIcon(GameObject& parent, const Layout& layout) {
+  GameObject& icon = card(parent, "boardicon", layout, Color::hex(0x17bebb), 8);
+  quiet(engine::ui::makePanel(icon, "stripe", Layout::at(Anchor::Centre, {0, 0}, {layout.size.x, 6}), kCream));
+}
+
+void buildLoading(GameObject& root, UImanager& ui) {
+  GameObject& panel = engine::ui::makePanel(root, "paneloading", Layout::fill(), Color::hex(0x2b1a10)).gameObject();
+  ui.paneloading = &panel;
+  GameObject& title = engine::ui::makeGroup(panel, "intro", Layout::fill()).gameObject();
+  GameObject& letters = engine::ui::makeGroup(title, "load", Layout::fill()).gameObject();
+  const std::string word = "RAIL RUN";
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const float x = (static_cast<float>(i) - 3.5f) * 92;
+    text(letters, std::string("letter") + word[i], Layout::at(Anchor::Bottom, {x, -120}, {90, 120}),
+         std::string(1, word[i]), 110, i < 4 ? kSunset : kGold);
+  }
+  title.addComponent<openitrotxt>().load = &letters;
+  text(panel, "hint", Layout::at(Anchor::Bottom, {0, 110}, {600, 40}), "LOADING", 26, kCream.withAlpha(0.7f));
+  ui.Ontheloading = &engine::ui::makeSlider(panel, "Ontheloading", Layout::at(Anchor::Bottom, {0, 70}, {600, 18}),
+                                            Color::hex(0x1a0f08), kSunset, 0, 99, 0);
+}
+
+void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause) {
+  GameObject& menu = engine::ui::makeGroup(root, "panelmain", Layout::fill()).gameObject();
+  ui.panelmain = pause.panelmain = &menu;
+  ui.showcoin = &countCard(menu, "showcoin", {20, -20}, coinIcon);
+  ui.showkey = &countCard(menu, "showkey", {232, -20}, keyIcon);
+  ui.showvan = &countCard(menu, "showvan", {444, -20}, boardIcon);
+  pause.btnbuyvan = &button(menu, "btnbuyvan", Layout::at(Anchor::TopLeft, {654, -22}, {60, 60}), "+", kGo,
+                            onController(&UImanager::openbuyvan), 40)
+                         .gameObject();
+  text(menu, "title", Layout::at(Anchor::Top, {0, -150}, {900, 140}), "RAIL RUN", 120, kCardSolid);
+
+  ui.startbutton = pause.tabplaymain = &button(menu, "startbutton", Layout::at(Anchor::Bottom, {0, 60}, {360, 120}),
+                                               "PLAY", kSunset, [] {
+                                                 if (UImanager::uimanager) UImanager::uimanager->play();
+                                               }, 56)
+                                            .gameObject();
+  GameObject& left = engine::ui::makeGroup(menu, "leftbuttons", Layout::at(Anchor::BottomLeft, {30, 60}, {240, 230}))
+                         .gameObject();
+  pause.btnopenshopinthemain = &button(left, "btnopenshop", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "SHOP", kGo,
+                                       onController(&UImanager::onpenshop), 40)
+                                    .gameObject();
+  button(left, "btnmissions", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "MISSIONS", kCardSolid,
+         [] {
+           if (MISSION* board = MISSION::instannce) {
+             board->missioncheck();
+             board->gameObject().setActive(true);
+           }
+         }, 34);
+  GameObject& right = engine::ui::makeGroup(menu, "btnMe", Layout::at(Anchor::BottomRight, {-30, 60}, {240, 230}))
+                          .gameObject();
+  pause.btnMe = &right;
+  button(right, "btnmore", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "MORE APPS", kCardSolid,
+         on(missionsettings::instance, &missionsettings::more), 30);
+  button(right, "btnrate", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "RATE", kCardSolid,
+         on(missionsettings::instance, &missionsettings::rate), 34);
+  pause.btnsetinginthemain = &button(menu, "btnsetting", Layout::at(Anchor::TopRight, {-20, -20}, {180, 70}),
+                                     "SETTINGS", kCardSolid, onController(&UImanager::cliconthesetting), 26)
+                                  .gameObject();
+  button(menu, "btnquit", Layout::at(Anchor::TopRight, {-212, -20}, {110, 70}), "EXIT", kAlarm,
+         on(missionsettings::instance, &missionsettings::quitpanel), 26);
+}
+
+void buildHoverboardPopup(GameObject& root, UImanager& ui) {
+  GameObject& body = screenCard(root, "showbuyvaninthemain", {600, 520}, "HOVERBOARDS", &ui.showbuyvaninthemain);
+  text(body, "about", Layout::at(Anchor::Top, {0, -130}, {520, 70}), "A board saves you from one crash.", 26, kInk);
+  GameObject& owned = card(body, "owned", Layout::at(Anchor::Top, {0, -220}, {360, 80}), Color::hex(0xf0dcc0), 14);
+  boardIcon(owned, Layout::at(Anchor::Left, {24, 0}, {60, 40}));
+  ui.showvan1 = &text(owned, "showvan1", inset(24, 0), "0", 44, kInk, engine::TextAlignment::MiddleRight);
+  button(body, "clicthebtnbuyvan", Layout::at(Anchor::Bottom, {0, 150}, {440, 100}), "BUY FOR 300", kGo,
+         onController(&UImanager::clicthebtnbuyvan), 40);
+  button(body, "closebuyvan", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "CLOSE", kCardSolid,
+         onController(&UImanager::closebuyvan), 34);
+}
+
+void buildSettings(GameObject& root, UImanager& ui, inthepanelpause& pause) {
+  GameObject& body = screenCard(root, "showsetting", {600, 520}, "SETTINGS", &ui.showsetting);
+  pause.panelseting = ui.showsetting;
+  engine::Button& sound = button(body, "changesound", Layout::at(Anchor::Top, {0, -150}, {440, 120}), "", kSunset,
+                                 onController(&UImanager::changesound));
+  GameObject& speaker = engine::ui::makeGroup(sound.gameObject(), "speaker", Layout::at(Anchor::Left, {40, 4}, {70, 70}))
+                            .gameObject();
+  quiet(engine::ui::makePanel(speaker, "box", Layout::at(Anchor::Left, {4, 0}, {22, 28}), kCream));
+  quiet(engine::ui::makePanel(speaker, "cone", Layout::at(Anchor::Left, {24, 0}, {22, 54}), kCream));
+  GameObject& off = engine::ui::makePanel(speaker, "notshowsound", Layout::at(Anchor::Centre, {0, 0}, {86, 12}), kAlarm)
+                        .gameObject();
+  off.transform().setEulerAngles({0, 0, 45});
+  ui.notshowsound = &off;
+  ui.showsown = &text(sound.gameObject(), "showsown", Layout::at(Anchor::Right, {-36, 4}, {260, 60}), "Sound On", 40,
+                      Color::white(), engine::TextAlignment::MiddleRight);
+  button(body, "closeonthesetting", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "CLOSE", kCardSolid,
+         onController(&UImanager::closeonthesetting), 36);
+}
+
+void buildPause(GameObject& root, UImanager& ui, inthepanelpause& pause) {
+  GameObject& body = screenCard(root, "panelpause", {600, 560}, "PAUSED", &pause.panelpause);
+  button(body, "Resume", Layout::at(Anchor::Top, {0, -140}, {440, 120}), "RESUME", kGo,
+         on(inthepanelpause::pauses, &inthepanelpause::Resume), 48);
+  button(body, "OnenMenuSetting", Layout::at(Anchor::Top, {0, -284}, {440, 100}), "SETTINGS", kSunset,
+         on(inthepanelpause::pauses, &inthepanelpause::OnenMenuSetting), 36);
+  button(body, "gotohome", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "MENU", kCardSolid,
+         onController(&UImanager::gotohome), 36);
+
+  // The item panel carries the resume countdown over the run.
+  GameObject& items = engine::ui::makeGroup(root, "panelshowitem", Layout::fill()).gameObject();
+  ui.panelshowitem = pause.panelshowitem = &items;
+  GameObject& count = engine::ui::makeGroup(items, "delaystart", Layout::at(Anchor::Centre, {0, 40}, {260, 260}))
+                          .gameObject();
+  disc(count, "back", Layout::fill(), kCard);
+  auto& countdown = count.addComponent<Delaystart>();
+  countdown.delaysecon = &text(count, "delaysecon", Layout::fill(), "3", 150, kGold);
+  pause.countdown = &count;
+  count.setActive(false);
+  engine::Button& headstart = button(items, "btnitemfly", Layout::at(Anchor::BottomRight, {-30, 40}, {240, 100}),
+                                     "HEADSTART", Color::hex(0xff7f11), onController(&UImanager::ClicOnFly), 28);
+  ui.btnitemfly = &headstart.gameObject();
+  ui.CountItemFly = &text(headstart.gameObject(), "CountItemFly", Layout::at(Anchor::TopRight, {10, 16}, {56, 40}),
+                          "0", 28, kGold);
+  ui.btnitemfly->setActive(false);
+}
+
+void buildTutorial(GameObject& root, UImanager& ui) {
+  GameObject& overlay = engine::ui::makeGroup(root, "UIHowToPlay", Layout::fill()).gameObject();
+  auto& hints = overlay.addComponent<howtoplay>();
+  engine::Image& hand = engine::ui::makeImage(overlay, "stylemuving", Layout::at(Anchor::BottomLeft, {0, 0}, {110, 110}),
+                                              kDisc, kCream);
+  quiet(hand);
+  hand.color.a = 0;
+  GameObject& arrow = engine::ui::makeGroup(hand.gameObject(), "img", Layout::fill()).gameObject();
+  quiet(engine::ui::makePanel(arrow, "shaft", Layout::at(Anchor::Centre, {-6, 0}, {60, 14}), kSunset));
+  quiet(engine::ui::makePanel(arrow, "head", Layout::at(Anchor::Right, {-14, 0}, {26, 36}), kSunset));
+  hints.howtostyle = &hand.gameObject();
+  hints.howtostylerotay = &arrow;
+  ui.UIHowToPlay = &overlay;
+  overlay.setActive(false);
+}
+
+const char* const kMissionTexts[missionsettings::kMissions] = {
+    "Pick up a coin magnet",  "Pick up 2 keys in a run", "Score over 1000",        "Pick up 4 keys",
+    "Continue with keys",     "Pick up 2 coin magnets",  "Score over 2500",        "Collect over 200 coins",
+    "Pick up 5 coin magnets", "Finish the board",
+};
+const int kMissionPrices[missionsettings::kMissions] = {500, 800, 1200, 1500, 2000, 2500, 3000, 4000, 5000, 8000};
+
+void buildMissions(GameObject& root, missionsettings& rules) {
+  GameObject* panel = nullptr;
+  GameObject& body = screenCard(root, "MISSION", {600, 620}, "MISSIONS", &panel);
+  auto& board = panel->addComponent<MISSION>();
+  for (int i = 0; i < missionsettings::kMissions; ++i) {
+    const float top = i % 2 == 0 ? -120.0f : -290.0f;
+    GameObject& entry = card(body, "mission" + std::to_string(i + 1), Layout::at(Anchor::Top, {0, top}, {540, 150}),
+                             Color::hex(0xf0dcc0), 14);
+    text(entry, "number", Layout::at(Anchor::TopLeft, {20, -10}, {200, 30}), "MISSION " + std::to_string(i + 1), 20,
+         kSunset, engine::TextAlignment::MiddleLeft);
+    text(entry, "about", Layout::at(Anchor::TopLeft, {20, -44}, {500, 44}), kMissionTexts[i], 30, kInk,
+         engine::TextAlignment::MiddleLeft);
+    auto& sale = entry.addComponent<buymission>();
+    sale.missionnumb = i + 1;
+    engine::Button& buy = button(entry, "buymission", Layout::at(Anchor::BottomRight, {-16, 14}, {230, 60}), "",
+                                 kGo, [&sale] { sale.buymission1(); }, 26);
+    coinIcon(buy.gameObject(), Layout::at(Anchor::Left, {14, 4}, {34, 34}));
+    sale.price = &text(buy.gameObject(), "price", Layout::at(Anchor::Right, {-16, 4}, {150, 44}),
+                       std::to_string(kMissionPrices[i]), 28, Color::white(), engine::TextAlignment::MiddleRight);
+    engine::Text& done = text(entry, "done", Layout::at(Anchor::BottomRight, {-16, 14}, {230, 60}), "DONE", 32, kGo);
+    done.gameObject().addComponent<engine::Panel>();
+    sale.done = &done.gameObject();
+    board.missions[static_cast<std::size_t>(i)] = &entry;
+  }
+  button(body, "closemissions", Layout::at(Anchor::Bottom, {0, 36}, {440, 96}), "CLOSE", kCardSolid,
+         [panel] { panel->setActive(false); }, 36);
+  panel->setActive(false);
+
+  engine::Panel& banner = engine::ui::makePanel(root, "achv", Layout::at(Anchor::Top, {0, -140}, {560, 90}), kGo);
+  quiet(banner);
+  text(banner.gameObject(), "text", Layout::fill(), "MISSION COMPLETE!", 40, Color::white());
+  rules.achv = &banner.gameObject();
+  rules.achv->setActive(false);
+}
+
+}  // namespace
+
+void buildMenus(engine::Canvas& canvas, UImanager& ui) {
+  GameObject& root = canvas.gameObject();
+  auto& pause = root.addComponent<inthepanelpause>();
+  auto& rules = root.addComponent<missionsettings>();
+  buildTutorial(root, ui);
+  buildPause(root, ui, pause);
+  buildMainMenu(root, ui, pause);
+  buildHoverboardPopup(root, ui);
+  buildSettings(root, ui, pause);
+  buildMissions(root, rules);
+  buildRewards(root, *ui.panelmain);
+  buildShop(root, ui);
+  buildMysteryBox(root, ui);
+  buildLoading(root, ui);
+  for (GameObject* screen : {pause.panelpause, ui.showbuyvaninthemain, ui.showsetting, ui.panelmain})
+    screen->setActive(false);
+}
+
+}  // namespace railrun

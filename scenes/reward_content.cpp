@@ -1,0 +1,129 @@
+#include "scenes/reward_content.hpp"
+
+#include <string>
+
+#include "platform/core/object.hpp"
+#include "platform/ui/button.hpp"
+#include "scenes/ui_kit.hpp"
+#include "shell/daily_calendar.hpp"
+#include "shell/dailyreward.hpp"
+#include "shell/missionsettings.hpp"
+#include "shell/welcomereward.hpp"
+
+namespace railrun {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::ui::Anchor;
+using namespace kit;
+
+constexpr Color kPaper = Color::hex(0xf0dcc0);
+
+std::function<void()> hide(GameObject* panel) {
+  return [panel] { panel->setActive(false); };
+}
+
+void buildGreetings(GameObject& root, WelcomeReward& greeting) {
+  GameObject* welcome = nullptr;
+  GameObject& body = screenCard(root, "Welcome", {600, 460}, "WELCOME!", &welcome);
+  text(body, "about", Layout::at(Anchor::Top, {0, -130}, {540, 120}),
+       "Run the rails, dodge the trains,\ncollect coins and keys.", 28, kInk);
+  button(body, "GetReward", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "LET'S GO", kGo,
+         [&greeting] { greeting.GetReward(0); }, 40);
+  greeting.Welcome = welcome;
+
+  GameObject* rate = nullptr;
+  GameObject& card2 = screenCard(root, "Rate", {600, 460}, "ENJOYING IT?", &rate);
+  text(card2, "about", Layout::at(Anchor::Top, {0, -130}, {540, 120}), "A rating helps us a lot.", 30, kInk);
+  engine::Button& now = button(card2, "ratenow", Layout::at(Anchor::Bottom, {0, 150}, {440, 96}), "RATE NOW", kGo,
+                               hide(rate), 38);
+  now.onClick.push_back([] {
+    if (missionsettings* host = missionsettings::instance) host->rate();
+  });
+  button(card2, "ratelater", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "LATER", kCardSolid, hide(rate), 32);
+  greeting.Rate = rate;
+  welcome->setActive(false);
+  rate->setActive(false);
+}
+
+void buildCalendar(GameObject& root, GameObject& menu, WelcomeReward& greeting) {
+  GameObject* panel = nullptr;
+  GameObject& body = screenCard(root, "DailyRewardPanel", {600, 600}, "DAILY REWARD", &panel);
+  auto& calendar = panel->addComponent<DailyCalendar>();
+  panel->addComponent<IntegrationDailyRewards>();
+  for (int day = 1; day <= DailyCalendar::kDays; ++day) {
+    const int i = day - 1;
+    const float x = -195 + 130 * static_cast<float>(i % 4) + (i >= 4 ? 65.0f : 0.0f);
+    const float y = i < 4 ? -120.0f : -250.0f;
+    GameObject& cell = card(body, "day" + std::to_string(day), Layout::at(Anchor::Top, {x, y}, {120, 120}), kPaper, 12);
+    text(cell, "label", Layout::at(Anchor::Top, {0, -8}, {110, 28}), "DAY " + std::to_string(day), 20, kSunset);
+    coinIcon(cell, Layout::at(Anchor::Centre, {0, 2}, {34, 34}));
+    calendar.dayTexts[static_cast<std::size_t>(i)] =
+        &text(cell, "reward", Layout::at(Anchor::Bottom, {0, 8}, {110, 32}), "0", 26, kInk);
+    engine::Panel& mark = engine::ui::makePanel(cell, "taken", Layout::fill(), kGo.withAlpha(0.85f));
+    quiet(mark);
+    text(mark.gameObject(), "tick", Layout::fill(), "OK", 40, Color::white());
+    calendar.dayMarks[static_cast<std::size_t>(i)] = &mark.gameObject();
+  }
+  calendar.status = &text(body, "status", Layout::at(Anchor::Top, {0, -384}, {540, 40}), "", 26, kInk);
+  calendar.claimButton = &button(body, "claim", Layout::at(Anchor::Bottom, {-115, 36}, {250, 96}), "CLAIM", kGo,
+                                 [&calendar] { calendar.Claim(); }, 36)
+                              .gameObject();
+  button(body, "closedaily", Layout::at(Anchor::Bottom, {140, 36}, {200, 96}), "CLOSE", kCardSolid, hide(panel), 32);
+  greeting.DailyRewardPanel = panel;
+  engine::Button& open = button(menu, "DailyRewardButton", Layout::at(Anchor::TopRight, {-20, -180}, {180, 70}), "DAILY",
+                                kGold, [panel] { panel->setActive(true); }, 28);
+  greeting.DailyRewardButton = &open.gameObject();
+  greeting.DailyRewardButton->setActive(false);
+  panel->setActive(false);
+}
+
+void buildGiftBox(GameObject& root, GameObject& menu) {
+  GameObject* dialog = nullptr;
+  GameObject& body = screenCard(root, "DailyReward", {600, 560}, "GIFT BOX", &dialog);
+  auto& gift = dialog->addComponent<RewardUIController>();
+  gift.dialog = dialog;
+  GameObject& rays = engine::ui::makeGroup(body, "sunburst", Layout::at(Anchor::Centre, {0, 10}, {420, 420})).gameObject();
+  for (int i = 0; i < 6; ++i) {
+    engine::Panel& ray = engine::ui::makePanel(rays, "ray", Layout::at(Anchor::Centre, {0, 0}, {420, 34}), kGold.withAlpha(0.4f));
+    quiet(ray);
+    ray.gameObject().transform().setEulerAngles({0, 0, 30.0f * static_cast<float>(i)});
+  }
+  gift.sunburst = &rays;
+  GameObject& box = engine::ui::makeGroup(body, "animatedGiftBox", Layout::at(Anchor::Centre, {0, 10}, {180, 150})).gameObject();
+  quiet(engine::ui::makePanel(box, "base", Layout::fill(), kAlarm));
+  quiet(engine::ui::makePanel(box, "ribbon", Layout::at(Anchor::Centre, {0, 0}, {30, 150}), kGold));
+  quiet(engine::ui::makePanel(box, "lid", Layout::at(Anchor::Top, {0, 20}, {204, 44}), Color::hex(0xb83a2f)));
+  gift.animatedGiftBox = &box;
+  GameObject& prize = engine::ui::makeGroup(body, "reward", Layout::at(Anchor::Centre, {0, 10}, {300, 120})).gameObject();
+  coinIcon(prize, Layout::at(Anchor::Left, {0, 0}, {80, 80}));
+  gift.rewardText = &text(prize, "rewardText", Layout::at(Anchor::Right, {0, 0}, {200, 110}), "0", 96, kInk);
+  gift.reward = &prize;
+  gift.congratsText =
+      &text(body, "congratsText", Layout::at(Anchor::Top, {0, -110}, {540, 50}), "YOU GOT COINS!", 36, kGo).gameObject();
+  gift.waitText = &text(body, "waitText", Layout::at(Anchor::Bottom, {0, 150}, {540, 40}), "", 26, kInk);
+  gift.openButton = &button(body, "OpenGift", Layout::at(Anchor::Bottom, {0, 140}, {440, 96}), "OPEN", kGo,
+                            [&gift] { gift.OpenGift(); }, 40)
+                         .gameObject();
+  button(body, "closegift", Layout::at(Anchor::Bottom, {0, 36}, {440, 90}), "CLOSE", kCardSolid,
+         [&gift] { gift.Close(); }, 32);
+  for (GameObject* o : {gift.sunburst, gift.reward, gift.congratsText}) o->setActive(false);
+
+  auto& opener = menu.addComponent<DailyRewardScript>();
+  opener.DailyReward = dialog;
+  button(menu, "giftbutton", Layout::at(Anchor::TopRight, {-20, -100}, {180, 70}), "GIFT", kGold,
+         [&opener] { opener.OnDailyRewardButtonClicked(); }, 28);
+  dialog->setActive(false);
+}
+
+}  // namespace
+
+void buildRewards(GameObject& root, GameObject& menu) {
+  auto& greeting = root.addComponent<WelcomeReward>();
+  buildGreetings(root, greeting);
+  buildCalendar(root, menu, greeting);
+  buildGiftBox(root, menu);
+}
+
+}  // namespace railrun

@@ -1,0 +1,24 @@
+#pragma once
+// Where the game's screens ask the ad layer for something. Each call is one named
+// request; the ad layer answers it when it is running and ignores it otherwise, so the
+// screens work the same with or without ads.
+
+namespace shell::ads {
+
+// An interstitial as the run pauses (placement SELECTION).
+void pausePlacement();
+// The exit ad and quit dialog (placement EXIT); false when nothing was shown, so the
+// caller quits itself.
+bool exitPlacement();
+// The smart banner, requested again when a paused run resumes.
+void requestSmartBanner();
+// The banner again, after the quit dialog was declined.
+void loadBanner();
+void hideBigBanner();
+// A rewarded video for coins, from the shop's earn-coins panel.
+void rewardedVideo();
+// The store pages: this game's, and the publisher's other apps.
+void openRatePage();
+void openMoreApps();
+
+}  // namespace shell::ads

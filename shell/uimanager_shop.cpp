@@ -1,0 +1,169 @@
+// The power-up shop panel: the upgrade rows with their prices, the consumables, and
+// the menu's hoverboard popup. Every purchase checks the balance first and does
+// nothing when the coins are short.
+
+#include "platform/core/object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/storage/settings.hpp"
+#include "platform/ui/slider.hpp"
+#include "shell/managerdata.hpp"
+#include "shell/ui_show.hpp"
+#include "shell/uimanager.hpp"
+
+using shell::setText;
+using shell::show;
+
+namespace {
+
+constexpr int kHoverboardPrice = 300;
+constexpr int kHeadstartPrice = 2000;
+constexpr int kMysteryBoxPrice = 500;
+constexpr int kTopLevel = 6;  // the price table ends here: a row at this level is full
+
+engine::Slider* levelSlider(engine::GameObject* row) {
+  engine::Transform* child = row ? row->transform().find("Slider") : nullptr;
+  return child ? child->gameObject().getComponent<engine::Slider>() : nullptr;
+}
+
+engine::Text* priceText(engine::GameObject* row) {
+  engine::Transform* child = row ? row->transform().find("txtseo") : nullptr;
+  return child ? child->gameObject().getComponent<engine::Text>() : nullptr;
+}
+
+int coins() { return managerdata::manager ? managerdata::manager->Getcoin() : 0; }
+
+}  // namespace
+
+void UImanager::coinset() {
+  const managerdata* data = managerdata::manager;
+  if (!data) return;
+  setText(txtkeyinshop, data->getkey());
+  setText(txtcoininshop, data->Getcoin());
+  showMenuTexts();
+}
+
+void UImanager::onpenshop() {
+  loaditem();
+  show(shoppanel, true);
+  show(panel_main_shop, true);
+  show(panel_Earm_Coin, false);
+  showOwnedCounts();
+}
+
+void UImanager::onpenshopEarm() {
+  const bool loggedIn = world().settings().getInt("alowgetcoin") == 1;
+  setText(showtextog_facebook, loggedIn ? "You got" : "Login to get coins");
+  loaditem();
+  show(shoppanel, true);
+  show(panel_main_shop, false);
+  show(panel_Earm_Coin, true);
+  showOwnedCounts();
+}
+
+void UImanager::showOwnedCounts() {
+  const managerdata* data = managerdata::manager;
+  if (!data) return;
+  coinset();
+  setText(counHoverboard, "You have " + std::to_string(data->getvan()));
+  setText(showyouhaveHeadstar, "You have" + std::to_string(data->GetFly()));
+}
+
+void UImanager::CloseShop() {
+  show(shoppanel, false);
+  showMenuTexts();
+}
+
+engine::GameObject* UImanager::upgradeRow(Upgrade u) const {
+  switch (u) {
+    case Upgrade::Jetpack: return imgjetpack;
+    case Upgrade::Sneakers: return imgSuperSneakers;
+    case Upgrade::Magnet: return imgSuperMagnet;
+    case Upgrade::Double: break;
+  }
+  return imgX2Coin;
+}
+
+int UImanager::upgradeLevel(Upgrade u) const {
+  const managerdata* data = managerdata::manager;
+  if (!data) return 0;
+  switch (u) {
+    case Upgrade::Jetpack: return data->GetDataItemFly();
+    case Upgrade::Sneakers: return data->GetDataItemGiay();
+    case Upgrade::Magnet: return data->GetDataItemMagnet();
+    case Upgrade::Double: break;
+  }
+  return data->GetDataItemX2();
+}
+
+void UImanager::showUpgradeRow(engine::GameObject* row, int level) {
+  if (engine::Slider* slider = levelSlider(row)) slider->setValue(static_cast<float>(level));
+  setText(priceText(row), level >= kTopLevel ? std::string("MAX") : std::to_string(managerdata::Getprice(level)));
+}
+
+void UImanager::loaditem() {
+  for (Upgrade u : {Upgrade::Jetpack, Upgrade::Sneakers, Upgrade::Magnet, Upgrade::Double})
+    showUpgradeRow(upgradeRow(u), upgradeLevel(u));
+  coinset();
+}
+
+void UImanager::buyUpgrade(Upgrade u) {
+  managerdata* data = managerdata::manager;
+  if (!data) return;
+  const int level = upgradeLevel(u);
+  // Past the price table a step would cost nothing: the row is full instead.
+  if (level < 0 || level >= kTopLevel) return;
+  const int price = managerdata::Getprice(level);
+  if (data->Getcoin() < price) return;
+  data->savecoin(-price);
+  switch (u) {
+    case Upgrade::Jetpack: data->SaveDataItemFly(1); break;
+    case Upgrade::Sneakers: data->SaveDataItemGiay(1); break;
+    case Upgrade::Magnet: data->SaveDataItemMagnet(1); break;
+    case Upgrade::Double: data->SaveDataItemX2(1); break;
+  }
+  showUpgradeRow(upgradeRow(u), level + 1);
+  coinset();
+}
+
+void UImanager::BuyitemJetpack() { buyUpgrade(Upgrade::Jetpack); }
+void UImanager::BuyitemSuperSneakers() { buyUpgrade(Upgrade::Sneakers); }
+void UImanager::BuyitemSuperMagnet() { buyUpgrade(Upgrade::Magnet); }
+void UImanager::BuyitemX2() { buyUpgrade(Upgrade::Double); }
+
+void UImanager::ClicBuyHoverboardInShop() {
+  managerdata* data = managerdata::manager;
+  if (!data || coins() < kHoverboardPrice) return;
+  data->savecoin(-kHoverboardPrice);
+  data->savevan(1);
+  coinset();
+  setText(counHoverboard, "You have : " + std::to_string(data->getvan()));
+}
+
+void UImanager::ClicBuyHesdstart() {
+  managerdata* data = managerdata::manager;
+  if (!data || coins() < kHeadstartPrice) return;
+  data->savecoin(-kHeadstartPrice);
+  data->SaveFly(1);
+  coinset();
+  setText(showyouhaveHeadstar, "You have : " + std::to_string(data->GetFly()));
+}
+
+void UImanager::ClicBuyMysteryBox() {
+  managerdata* data = managerdata::manager;
+  if (!data || coins() < kMysteryBoxPrice) return;
+  data->savecoin(-kMysteryBoxPrice);
+  coinset();
+  buyitemboxintheshop = true;
+  openbox();
+}
+
+void UImanager::openbuyvan() { show(showbuyvaninthemain, true); }
+void UImanager::closebuyvan() { show(showbuyvaninthemain, false); }
+
+void UImanager::clicthebtnbuyvan() {
+  managerdata* data = managerdata::manager;
+  if (!data || coins() < kHoverboardPrice) return;
+  data->savecoin(-kHoverboardPrice);
+  data->savevan(1);
+  showMenuTexts();
+}
