@@ -1,5 +1,6 @@
 #include "scenes/menu_content.hpp"
 
+#include <memory>
 #include <string>
 
 #include "platform/core/object.hpp"
@@ -63,7 +64,8 @@ void buildLoading(GameObject& root, UImanager& ui) {
                                             Color::hex(0x1a0f08), kSunset, 0, 99, 0);
 }
 
-void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause) {
+// missions: the board's panel, built later over the menu.
+void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std::shared_ptr<GameObject*> missions) {
   GameObject& menu = engine::ui::makeGroup(root, "panelmain", Layout::fill()).gameObject();
   ui.panelmain = pause.panelmain = &menu;
   ui.showcoin = &countCard(menu, "showcoin", {20, -20}, coinIcon);
@@ -85,11 +87,10 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause) {
                                        onController(&UImanager::onpenshop), 40)
                                     .gameObject();
   button(left, "btnmissions", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "MISSIONS", kCardSolid,
-         [] {
-           if (MISSION* board = MISSION::instannce) {
-             board->missioncheck();
-             board->gameObject().setActive(true);
-           }
+         [missions] {
+           if (!*missions) return;
+           (*missions)->getComponent<MISSION>()->missioncheck();
+           (*missions)->setActive(true);
          }, 34);
   GameObject& right = engine::ui::makeGroup(menu, "btnMe", Layout::at(Anchor::BottomRight, {-30, 60}, {240, 230}))
                           .gameObject();
@@ -186,7 +187,7 @@ const char* const kMissionTexts[missionsettings::kMissions] = {
 };
 const int kMissionPrices[missionsettings::kMissions] = {500, 800, 1200, 1500, 2000, 2500, 3000, 4000, 5000, 8000};
 
-void buildMissions(GameObject& root, missionsettings& rules) {
+GameObject& buildMissions(GameObject& root, missionsettings& rules) {
   GameObject* panel = nullptr;
   GameObject& body = screenCard(root, "MISSION", {600, 620}, "MISSIONS", &panel);
   auto& board = panel->addComponent<MISSION>();
@@ -219,6 +220,7 @@ void buildMissions(GameObject& root, missionsettings& rules) {
   text(banner.gameObject(), "text", Layout::fill(), "MISSION COMPLETE!", 40, Color::white());
   rules.achv = &banner.gameObject();
   rules.achv->setActive(false);
+  return *panel;
 }
 
 }  // namespace
@@ -229,10 +231,11 @@ void buildMenus(engine::Canvas& canvas, UImanager& ui) {
   auto& rules = root.addComponent<missionsettings>();
   buildTutorial(root, ui);
   buildPause(root, ui, pause);
-  buildMainMenu(root, ui, pause);
+  auto missions = std::make_shared<GameObject*>(nullptr);
+  buildMainMenu(root, ui, pause, missions);
   buildHoverboardPopup(root, ui);
   buildSettings(root, ui, pause);
-  buildMissions(root, rules);
+  *missions = &buildMissions(root, rules);
   buildRewards(root, *ui.panelmain);
   buildShop(root, ui);
   buildMysteryBox(root, ui);

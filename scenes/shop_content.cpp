@@ -34,7 +34,7 @@ GameObject& shopRow(GameObject& page, const char* name, float top, const char* t
   disc(row, "mark", Layout::at(Anchor::Left, {14, 0}, {56, 56}), mark);
   text(row, "title", Layout::at(Anchor::TopLeft, {84, -10}, {260, 40}), title, 28, kInk,
        engine::TextAlignment::MiddleLeft);
-  engine::Button& b = button(row, "buy", Layout::at(Anchor::Right, {-14, 4}, {170, 66}), "", kGo, std::move(buy), 26);
+  engine::Button& b = button(row, std::string(name) + "buy", Layout::at(Anchor::Right, {-14, 4}, {170, 66}), "", kGo, std::move(buy), 26);
   coinIcon(b.gameObject(), Layout::at(Anchor::Left, {10, 2}, {30, 30}));
   text(b.gameObject(), "txtseo", Layout::at(Anchor::Right, {-10, 2}, {118, 44}), price, 28, Color::white(),
        engine::TextAlignment::MiddleRight);
@@ -45,7 +45,7 @@ GameObject& shopRow(GameObject& page, const char* name, float top, const char* t
 GameObject& upgradeRow(GameObject& page, const char* name, float top, const char* title, Color mark,
                        void (UImanager::*buy)()) {
   GameObject& row = shopRow(page, name, top, title, mark, "500", onController(buy));
-  engine::Transform* price = row.transform().find("buy/txtseo");
+  engine::Transform* price = row.transform().find(std::string(name) + "buy/txtseo");
   price->setParent(&row.transform(), true);
   engine::ui::makeSlider(row, "Slider", Layout::at(Anchor::BottomLeft, {84, 22}, {260, 16}), Color::hex(0xd8c0a0),
                          mark, 0, 6, 0);
@@ -239,7 +239,7 @@ void buildEarnCoins(UImanager& ui, GameObject& p) {
          kInk.withAlpha(0.7f), engine::TextAlignment::MiddleLeft, false);
     engine::Button* b = nullptr;
     engine::Text* coins = nullptr;
-    b = &button(row, "get", Layout::at(Anchor::Right, {-14, 4}, {150, 66}), "", kGo, {}, 26);
+    b = &button(row, std::string(app.name) + "get", Layout::at(Anchor::Right, {-14, 4}, {150, 66}), "", kGo, {}, 26);
     coinIcon(b->gameObject(), Layout::at(Anchor::Left, {10, 2}, {30, 30}));
     coins = &text(b->gameObject(), "valuecoin", Layout::at(Anchor::Right, {-12, 2}, {90, 44}),
                   std::string("+") + app.coins, 28, Color::white(), engine::TextAlignment::MiddleRight);

@@ -31,14 +31,17 @@ void MISSION::missioncheck() {
   for (std::size_t i = 0; i < missions.size(); ++i) show(missions[i], static_cast<int>(i) / 2 == pair);
 }
 
-void buymission::start() {
+void buymission::readPrice() {
   coinss = 0;
-  if (price) {
-    const std::string& t = price->text;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec == std::errc() && end == t.data() + t.size()) coinss = value;
-  }
+  if (!price) return;
+  const std::string& t = price->text;
+  int value = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (ec == std::errc() && end == t.data() + t.size()) coinss = value;
+}
+
+void buymission::start() {
+  readPrice();
   show(done, world().settings().getInt(missionsettings::keyOf(missionnumb)) == 1);
 }
 
@@ -46,6 +49,7 @@ void buymission::buymission1() {
   managerdata* data = managerdata::manager;
   engine::Settings& store = world().settings();
   const std::string key = missionsettings::keyOf(missionnumb);
+  readPrice();  // a tap may come before the entry's first frame
   // A mission already done is not sold again.
   if (!data || store.getInt(key) == 1 || data->Getcoin() < coinss) return;
   store.setInt(key, 1);

@@ -45,4 +45,7 @@ class buymission : public engine::Behaviour {
 
  protected:
   void start() override;
+
+ private:
+  void readPrice();
 };

@@ -1,0 +1,131 @@
+// The shop's carousel and picker, the greeting panels by their flags, the gift box and
+// the daily calendar, and the stored reward times.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "adconfig/brisko_ads.hpp"
+#include "platform/core/world.hpp"
+#include "shell/charselect.hpp"
+#include "shell/daily_calendar.hpp"
+#include "shell/dailyreward.hpp"
+#include "shell/reward_time.hpp"
+#include "tests/shell/hud_fixture.hpp"
+
+namespace {
+
+using shell::Clock;
+
+template <class T>
+T* component(engine::World& world) {
+  for (const auto& o : world.objects())
+    if (auto* c = o->getComponent<T>()) return c;
+  return nullptr;
+}
+
+class Shop : public HudScene {};
+
+TEST_F(Shop, PickerDoesNotChargeTwiceForTheSameItem) {
+  ui().onpenshop();
+  press("tabOUTFITS");
+  run(2);
+  charselect& picker = *component<charselect>(world());
+  settings().setInt("coin", 25000);
+  picker.right1();
+  EXPECT_EQ(picker.buy->text, "BUY 10000");
+  picker.buyfun();
+  EXPECT_EQ(data().Getcoin(), 15000);
+  EXPECT_EQ(settings().getFloat("player1"), 1.0f);
+  picker.buyfun();
+  EXPECT_EQ(data().Getcoin(), 15000);
+  EXPECT_EQ(picker.buy->text, "Selected");
+}
+
+TEST_F(Shop, GiftTimerWaitsSixHoursAndRewardsStayInRange) {
+  DailyRewardController& timer = *DailyRewardController::Instance;
+  Clock::time_point now = Clock::now();
+  timer.now = [&now] { return now; };
+  EXPECT_TRUE(timer.CanRewardNow()) << "nothing stored: a gift is ready";
+  timer.ResetNextRewardTime();
+  EXPECT_FALSE(timer.CanRewardNow());
+  now += std::chrono::hours(6);
+  EXPECT_TRUE(timer.CanRewardNow());
+  for (int i = 0; i < 2000; ++i) {
+    const int r = timer.GetRandomReward();
+    ASSERT_GE(r, 20);
+    ASSERT_LE(r, 50);
+  }
+}
+
+TEST_F(Shop, CalendarClaimReachesTheBalanceOncePerDay) {
+  engine::GameObject* panel = nullptr;
+  for (const auto& o : world().objects())
+    if (o->name() == "DailyRewardPanel") panel = o.get();
+  ASSERT_NE(panel, nullptr);
+  panel->setActive(true);
+  DailyCalendar& calendar = *DailyCalendar::instance;
+  Clock::time_point now = Clock::now();
+  calendar.now = [&now] { return now; };
+  const int before = data().Getcoin();
+  calendar.Claim();
+  EXPECT_EQ(settings().getInt("MY_REWARD_KEY"), 100);
+  EXPECT_EQ(data().Getcoin(), before + 100);
+  calendar.Claim();
+  EXPECT_EQ(data().Getcoin(), before + 100) << "one claim a day";
+  now += std::chrono::hours(25);
+  calendar.Claim();
+  EXPECT_EQ(settings().getInt("LastReward"), 2);
+  EXPECT_EQ(settings().getInt("MY_REWARD_KEY"), 250);
+}
+
+TEST(RewardTime, WritesLocalKindAndReadsAllThree) {
+  const Clock::time_point t = Clock::from_time_t(1767225600);  // 2026-01-01 00:00 UTC
+  const std::string text = shell::encodeRewardTime(t);
+  EXPECT_EQ(text.front(), '-') << "the local mark is the sign bit";
+  EXPECT_EQ(shell::decodeRewardTime(text), t);
+  const std::int64_t ticks = 639028224000000000LL;  // the same instant in ticks
+  EXPECT_EQ(shell::decodeRewardTime(std::to_string(ticks | (std::int64_t{1} << 62))), t);
+  EXPECT_FALSE(shell::decodeRewardTime("soon"));
+  EXPECT_FALSE(shell::decodeRewardTime(""));
+}
+
+class Greeting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::resetClassState();
+    engine::log().setEcho(false);
+    host_ = std::make_unique<engine::HeadlessHost>(engine::EngineOptions{}, 1.0 / 60);
+    railrun::registerBuildList(host_->engine().scenes());
+    host_->engine().settings().setInt("hd", 1);
+  }
+  // Loads the scene and waits for the menu; returns which greeting shows.
+  std::string menuStart() {
+    host_->engine().scenes().loadNow(4);
+    host_->run(320);
+    engine::World& w = host_->world();
+    if (w.find("Welcome")) return "welcome";
+    if (w.find("Rate")) return "rate";
+    if (w.find("DailyRewardPanel")) return "daily";
+    return "none";
+  }
+  std::unique_ptr<engine::HeadlessHost> host_;
+};
+
+TEST_F(Greeting, WelcomeThenRateThenDaily) {
+  BriskoAds::AD_WellcomeRewardFlag = true;
+  BriskoAds::RatePanelMainD = true;
+  BriskoAds::AD_DailyRewardFlag = true;
+  EXPECT_EQ(menuStart(), "welcome");
+  EXPECT_EQ(menuStart(), "rate");
+  EXPECT_EQ(menuStart(), "daily");
+  EXPECT_EQ(menuStart(), "daily");
+}
+
+TEST_F(Greeting, FlagsOffShowNothingAndWriteNothing) {
+  EXPECT_EQ(menuStart(), "none");
+  EXPECT_FALSE(host_->engine().settings().has("WellcomeReward"));
+  EXPECT_FALSE(host_->engine().settings().has("RatePanal"));
+}
+
+}  // namespace
