@@ -78,7 +78,7 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
 
   ui.startbutton = pause.tabplaymain = &button(menu, "startbutton", Layout::at(Anchor::Bottom, {0, 60}, {360, 120}),
                                                "PLAY", kSunset, [] {
-                                                 if (UImanager::uimanager) UImanager::uimanager->play();
+                                                 if (UImanager::uimanager) UImanager::uimanager->playFromMenu();
                                                }, 56)
                                             .gameObject();
   GameObject& left = engine::ui::makeGroup(menu, "leftbuttons", Layout::at(Anchor::BottomLeft, {30, 60}, {240, 230}))

@@ -65,8 +65,12 @@ void UImanager::resetRunCounters() {
   coinsBanked_ = 0;
 }
 
+void UImanager::playFromMenu() {
+  if (startTrackReady()) play();
+}
+
 void UImanager::play() {
-  if (Playermuving::isplay || starting_ || !startTrackReady()) return;
+  if (Playermuving::isplay || starting_) return;
   starting_ = true;
   show(startbutton, false);
   alowcall = true;

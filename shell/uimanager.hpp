@@ -130,6 +130,9 @@ class UImanager : public engine::Behaviour {
   // Starts a run from the menu: the character gets ready, and 1.3 s later the run
   // goes at speed 5 with the camera's run start. Ignored while a run is in progress.
   void play();
+  // The menu's PLAY: a run begun before the start track is placed would meet its
+  // patterns appearing on top of the runner.
+  void playFromMenu();
 
   // ---- loading, menu, settings, headstart (uimanager_menu.cpp) ----
   // Everything hidden but the loading screen, which leads to the menu after 5 s.
