@@ -85,13 +85,15 @@ void Canvatbuyshop::BTNbuyvan() {
 void Canvatbuyshop::CheckiteminTheList() {
   auto* mark = Objectcheck ? Objectcheck->getComponent<engine::RectTransform>() : nullptr;
   if (!mark) return;
-  const float centre = mark->screenPosition().x;
+  // Centres, not pivots: an icon's pivot may sit on its edge.
+  const float centre = mark->screenRect().centre().x;
   const bool characters = openshopcharacter;
   for (engine::GameObject* icon : characters ? imgcharacter : img) {
     auto* rect = icon->getComponent<engine::RectTransform>();
     if (!rect) continue;
-    const float width = std::max(rect->screenCorners()[2].x - rect->screenCorners()[0].x, 1.0f);
-    const float d = std::abs(rect->screenPosition().x - centre) / width;
+    const engine::Rect box = rect->screenRect();
+    const float width = std::max(box.max.x - box.min.x, 1.0f);
+    const float d = std::abs(box.centre().x - centre) / width;
     rotaychilditem* spin = spinner(*icon);
     if (d >= kCentred) {
       if (spin) spin->istrue = false;

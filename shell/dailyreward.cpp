@@ -66,7 +66,8 @@ void RewardUIController::update() {
   show(openButton, ready);
   if (waitText) show(&waitText->gameObject(), !ready);
   if (ready || !waitText) return;
-  const auto left = std::chrono::duration_cast<std::chrono::seconds>(timer->TimeUntilReward()).count();
+  // Rounded up: the wait never reads 00:00:00 while the gift is still closed.
+  const auto left = std::chrono::ceil<std::chrono::seconds>(timer->TimeUntilReward()).count();
   setText(waitText, fmt::format("NEXT GIFT IN {:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
 }
 

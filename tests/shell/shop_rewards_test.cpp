@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "adconfig/brisko_ads.hpp"
 #include "platform/core/world.hpp"
 #include "shell/charselect.hpp"
+#include "shell/canvatbuyshop.hpp"
 #include "shell/daily_calendar.hpp"
 #include "shell/dailyreward.hpp"
 #include "shell/reward_time.hpp"
@@ -24,7 +27,15 @@ T* component(engine::World& world) {
   return nullptr;
 }
 
-class Shop : public HudScene {};
+class Shop : public HudScene {
+ protected:
+  // A press and the frame that lays the screen out after it.
+  bool tap(const char* name) {
+    const bool pressed = press(name);
+    run(1);
+    return pressed;
+  }
+};
 
 TEST_F(Shop, PickerDoesNotChargeTwiceForTheSameItem) {
   ui().onpenshop();
@@ -42,6 +53,55 @@ TEST_F(Shop, PickerDoesNotChargeTwiceForTheSameItem) {
   EXPECT_EQ(picker.buy->text, "Selected");
 }
 
+TEST_F(Shop, CarouselBuysABoardAndSelectsAnOwnedOneFree) {
+  settings().setInt("coin", 48000);
+  ui().onpenshop();
+  ASSERT_TRUE(tap("tabHEROES"));
+  ASSERT_TRUE(tap("BTNbuyvan"));
+  EXPECT_EQ(shown("cost"), "SELECTED") << "the board in use is centred first";
+  ASSERT_TRUE(tap("stepright"));
+  EXPECT_EQ(shown("cost"), "47000");
+  ASSERT_TRUE(tap("ClicBuyvan"));
+  EXPECT_EQ(data().Getcoin(), 1000);
+  EXPECT_EQ(settings().getInt("vantron"), 1);
+  EXPECT_EQ(settings().getString("selectedvan"), "vantron");
+  EXPECT_EQ(shown("cost"), "SELECTED");
+
+  ASSERT_TRUE(tap("stepleft"));
+  EXPECT_EQ(shown("cost"), "SELECT") << "owned, not in use";
+  ASSERT_TRUE(tap("ClicBuyvan"));
+  EXPECT_EQ(data().Getcoin(), 1000) << "selecting an owned board is free";
+  EXPECT_EQ(settings().getString("selectedvan"), "vanchinh");
+  EXPECT_EQ(shown("cost"), "SELECTED");
+
+  ASSERT_TRUE(tap("stepright"));
+  ASSERT_TRUE(tap("stepright"));
+  EXPECT_EQ(shown("cost"), "99000");
+  ASSERT_TRUE(tap("ClicBuyvan"));
+  EXPECT_EQ(data().Getcoin(), 1000) << "too few coins: nothing happens";
+  EXPECT_EQ(settings().getInt("vancamap"), 0);
+  EXPECT_EQ(shown("cost"), "99000");
+}
+
+TEST_F(Shop, CarouselCharactersShowTheirPricesAndTheirModel) {
+  settings().setInt("nvgau", 0);
+  settings().setInt("coin", 66000);
+  ui().onpenshop();
+  ASSERT_TRUE(tap("tabHEROES"));
+  ASSERT_TRUE(tap("BTNbuyCharacter"));
+  EXPECT_EQ(shown("cost"), "95000") << "nvchinh is not owned on a fresh install";
+  ASSERT_TRUE(tap("stepright"));
+  EXPECT_EQ(shown("cost"), "SELECTED") << "nvgirl is the character in use";
+  ASSERT_TRUE(tap("stepright"));
+  EXPECT_EQ(shown("cost"), "66000");
+  const engine::GameObject& models = *component<Canvatbuyshop>(world())->playeritemCharacter;
+  EXPECT_TRUE(models.findChild("nvgau")->activeSelf()) << "the centred icon's model shows, alone";
+  EXPECT_FALSE(models.findChild("nvgirl")->activeSelf());
+  ASSERT_TRUE(tap("ClicBuyvan"));
+  EXPECT_EQ(data().Getcoin(), 0);
+  EXPECT_EQ(settings().getString("nowcharacter"), "nvgau");
+}
+
 TEST_F(Shop, GiftTimerWaitsSixHoursAndRewardsStayInRange) {
   DailyRewardController& timer = *DailyRewardController::Instance;
   Clock::time_point now = Clock::now();
@@ -56,6 +116,55 @@ TEST_F(Shop, GiftTimerWaitsSixHoursAndRewardsStayInRange) {
     ASSERT_GE(r, 20);
     ASSERT_LE(r, 50);
   }
+}
+
+TEST_F(Shop, GiftBoxPaysFromTheMenuThenWaitsSixHours) {
+  DailyRewardController& timer = *DailyRewardController::Instance;
+  Clock::time_point now = Clock::now();
+  timer.now = [&now] { return now; };
+  ASSERT_TRUE(runUntil([this] { return world().find("giftbutton") != nullptr; }, 3)) << "the menu shows";
+  ASSERT_TRUE(tap("giftbutton"));
+  const int coins = data().Getcoin();
+  ASSERT_TRUE(tap("OpenGift"));
+  EXPECT_EQ(world().find("OpenGift"), nullptr) << "one gift at a time";
+  ASSERT_TRUE(runUntil([this] { return settings().getInt(RewardUIController::kBankKey) > 0; }, 5));
+  const int prize = settings().getInt(RewardUIController::kBankKey);
+  EXPECT_GE(prize, 20);
+  EXPECT_LE(prize, 50);
+  EXPECT_EQ(data().Getcoin(), coins + prize) << "the gift reaches the balance players spend";
+  EXPECT_EQ(shown("rewardText"), std::to_string(prize / 2 * 2));
+  ASSERT_TRUE(runUntil([this] { return world().find("waitText") != nullptr; }, 5));
+  EXPECT_EQ(shown("waitText"), "NEXT GIFT IN 06:00:00");
+  EXPECT_EQ(world().find("OpenGift"), nullptr);
+  now += std::chrono::hours(6) - std::chrono::seconds(1);
+  run(1);
+  EXPECT_EQ(shown("waitText"), "NEXT GIFT IN 00:00:01");
+  now += std::chrono::seconds(1);
+  run(1);
+  ASSERT_TRUE(tap("OpenGift")) << "six hours on, the next gift is ready";
+}
+
+TEST_F(Shop, GiftCountsUpInStepsOfTwoAndBanksTheWholeReward) {
+  ASSERT_TRUE(runUntil([this] { return world().find("giftbutton") != nullptr; }, 3));
+  ASSERT_TRUE(tap("giftbutton"));
+  RewardUIController& gift = *component<RewardUIController>(world());
+  const int coins = data().Getcoin();
+  gift.Reward(7);
+  gift.Reward(9);  // ignored: the first is still running
+  std::vector<std::string> counts;
+  ASSERT_TRUE(runUntil([&] {
+    const std::string now = shown("rewardText");
+    if (now != "<hidden>" && (counts.empty() || counts.back() != now)) counts.push_back(now);
+    return settings().getInt(RewardUIController::kBankKey) > 0;
+  }, 5));
+  EXPECT_EQ(counts, (std::vector<std::string>{"2", "4", "6"}));
+  EXPECT_EQ(settings().getInt(RewardUIController::kBankKey), 7);
+  EXPECT_EQ(data().Getcoin(), coins + 7);
+  gift.Close();
+  EXPECT_NE(world().find("DailyReward"), nullptr) << "no closing while it celebrates";
+  ASSERT_TRUE(runUntil([&] { return !gift.isRewarding; }, 5));
+  gift.Close();
+  EXPECT_EQ(world().find("DailyReward"), nullptr);
 }
 
 TEST_F(Shop, CalendarClaimReachesTheBalanceOncePerDay) {
