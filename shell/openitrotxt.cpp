@@ -66,16 +66,19 @@ engine::Routine openitrotxt::exitAll() {
     co_await engine::seconds(kItemGap);
   }
   if (amin) amin->setBool("exir", true);
-  co_await engine::seconds(kExitSteps * 0.01);
+  // Hiding the title stops its routines: the letters finish their slide first.
+  co_await engine::until([this] { return slidesRunning_ == 0; });
   off();
 }
 
 engine::Routine openitrotxt::slideOff(engine::GameObject* item) {
+  ++slidesRunning_;
   engine::RectTransform* rect = rectOf(item);
   for (int step = 0; rect && step < kExitSteps; ++step) {
     rect->setScreenPosition(rect->screenPosition() - engine::Vec2{kExitPixels, 0});
     co_await engine::seconds(0.01);
   }
+  --slidesRunning_;
 }
 
 void openitrotxt::off() { gameObject().setActive(false); }

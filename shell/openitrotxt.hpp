@@ -34,5 +34,6 @@ class openitrotxt : public engine::Behaviour {
   engine::Routine exitAll();
   engine::Routine slideOff(engine::GameObject* item);
   int risesRunning_ = 0;
+  int slidesRunning_ = 0;
   bool exitStarted_ = false;
 };
