@@ -35,13 +35,20 @@ void DailyRewardController::awake() {
   if (!gameObject().transform().parent()) world().keepAcrossLoads(gameObject());
 }
 
-shell::Clock::time_point DailyRewardController::NextRewardTime() const {
+shell::Clock::time_point DailyRewardController::NextRewardTime() const { return nextRewardTime(now()); }
+
+shell::Clock::time_point DailyRewardController::nextRewardTime(shell::Clock::time_point current) const {
   const std::string stored = world().settings().getString(kNextKey);
-  if (stored.empty()) return now();
-  return shell::decodeRewardTime(stored).value_or(now());
+  if (stored.empty()) return current;
+  return shell::decodeRewardTime(stored).value_or(current);
 }
 
-shell::Clock::duration DailyRewardController::TimeUntilReward() const { return NextRewardTime() - now(); }
+// One reading of the clock: with two, "nothing stored" could come out a few
+// nanoseconds ahead and the gift would never be ready.
+shell::Clock::duration DailyRewardController::TimeUntilReward() const {
+  const shell::Clock::time_point current = now();
+  return nextRewardTime(current) - current;
+}
 
 bool DailyRewardController::CanRewardNow() const { return TimeUntilReward() <= shell::Clock::duration::zero(); }
 

@@ -45,6 +45,9 @@ class DailyRewardController : public engine::Behaviour {
 
  protected:
   void awake() override;
+
+ private:
+  shell::Clock::time_point nextRewardTime(shell::Clock::time_point current) const;
 };
 
 // The gift-box dialog: Reward(value) shakes the box for 2 s, bursts it, counts the

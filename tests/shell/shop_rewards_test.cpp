@@ -118,6 +118,17 @@ TEST_F(Shop, GiftTimerWaitsSixHoursAndRewardsStayInRange) {
   }
 }
 
+TEST_F(Shop, WithNothingStoredTheGiftIsReadyAtOnce) {
+  DailyRewardController& timer = *DailyRewardController::Instance;
+  Clock::time_point t = Clock::now();
+  timer.now = [&t] { return t += std::chrono::microseconds(1); };  // moves on between readings, as a clock does
+  EXPECT_TRUE(timer.CanRewardNow());
+  ASSERT_TRUE(runUntil([this] { return world().find("giftbutton") != nullptr; }, 3));
+  ASSERT_TRUE(tap("giftbutton"));
+  EXPECT_NE(world().find("OpenGift"), nullptr);
+  EXPECT_EQ(world().find("waitText"), nullptr);
+}
+
 TEST_F(Shop, GiftBoxPaysFromTheMenuThenWaitsSixHours) {
   DailyRewardController& timer = *DailyRewardController::Instance;
   Clock::time_point now = Clock::now();
