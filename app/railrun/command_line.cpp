@@ -73,6 +73,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
                  "copy uses it at a time, another stops with exit status 1");
   app.add_option("--assets", c.assetDir, "folder of the build's asset files (default: the build's, beside the program)")
       ->check(CLI::ExistingDirectory);
+  std::vector<std::string> clicks;
   app.add_option("--seed", c.seed, "seed of the random numbers (default: from the clock)");
   app.add_option("--size", size, "window size in pixels, WIDTHxHEIGHT (default: 1280x720)");
   app.add_flag("--fullscreen", c.fullscreen, "start fullscreen (F11 toggles)");
@@ -92,6 +93,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
       ->check(CLI::PositiveNumber)
       ->excludes(screenshot);
   app.add_option("--frames", c.frames, "frames before the screenshot (default: 120)")->check(CLI::Range(1, 1000000));
+  app.add_option("--click", clicks,
+                 "with --screenshot: click the shown button of this object name (or /-path) just before frame "
+                 "FRAME (1 = the first), NAME@FRAME, repeatable")
+      ->needs(screenshot);
   app.add_option("--msaa", c.samples, "anti-aliasing samples per pixel, 0 for none (default: 4, none on software GL)")
       ->check(CLI::Range(0, 16));
   try {
@@ -105,6 +110,12 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
       c.height = std::stoi(m[2]);
     }
     if (!presses.empty()) c.presses = parsePresses(presses);
+    for (const std::string& click : clicks) {
+      std::smatch m;
+      if (!std::regex_match(click, m, std::regex(R"((.+)@([1-9]\d{0,6}))")))
+        throw CLI::ValidationError("--click", "expected NAME@FRAME, such as btnopenshop@400, not " + click);
+      c.clicks.push_back({m[1], std::stoi(m[2])});
+    }
   } catch (const CLI::CallForHelp&) {
     std::fputs(app.help().c_str(), stdout);
     exitStatus = 0;

@@ -11,6 +11,12 @@
 
 namespace railrun {
 
+// A button to click by its object name before a given frame (with --screenshot).
+struct Click {
+  std::string button;
+  int frame = 0;
+};
+
 struct CommandLine {
   std::filesystem::path dataDir;     // empty: the user's data folder
   std::filesystem::path assetDir;    // empty: the build's assets beside the program
@@ -25,6 +31,7 @@ struct CommandLine {
   int frames = 120;
   std::vector<engine::KeyPress> presses;  // screenshot mode: keys on the way
   double benchSeconds = 0;           // above 0: bench mode
+  std::vector<Click> clicks;         // in the order given
   int samples = -1;  // -1: the renderer's choice
 };
 

@@ -11,6 +11,7 @@
 #include "app/railrun/build_list.hpp"
 #include "app/railrun/command_line.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/desktop/desktop_host.hpp"
 #include "platform/input/input.hpp"
@@ -20,6 +21,7 @@
 #include "platform/services/asset_folder.hpp"
 #include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
+#include "platform/ui/button.hpp"
 #include "sim/bot.hpp"
 
 namespace {
@@ -115,6 +117,16 @@ int main(int argc, char** argv) {
         [&world](engine::Vec2 from, engine::Vec2 to, int frames) { engine::queueSwipe(world.input(), from, to, frames); }});
     desktop.beforeFrame = [&bot] { bot->beforeFrame(); };
   }
+  if (!command->clicks.empty()) desktop.beforeFrame = [&game, &command, frame = 0]() mutable {
+    ++frame;  // the one about to run, from 1
+    for (const railrun::Click& click : command->clicks) {
+      if (click.frame != frame) continue;
+      engine::GameObject* object = game.world().find(click.button);
+      engine::Button* button = object ? object->getComponent<engine::Button>() : nullptr;
+      if (!button || !engine::click(*button))
+        engine::log().warning(fmt::format("--click {}@{}: no such button shown", click.button, frame));
+    }
+  };
   auto host = engine::DesktopHost::open(game, desktop, &error);
   if (!host) {
     std::fprintf(stderr, "railrun: %s\n", error.c_str());
