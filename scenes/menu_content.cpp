@@ -108,8 +108,8 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
 
 void buildHoverboardPopup(GameObject& root, UImanager& ui) {
   GameObject& body = screenCard(root, "showbuyvaninthemain", {600, 520}, "HOVERBOARDS", &ui.showbuyvaninthemain);
-  text(body, "about", Layout::at(Anchor::Top, {0, -130}, {520, 70}), "A board saves you from one crash.", 26, kInk);
-  GameObject& owned = card(body, "owned", Layout::at(Anchor::Top, {0, -220}, {360, 80}), Color::hex(0xf0dcc0), 14);
+  text(body, "about", Layout::at(Anchor::Top, {0, -112}, {520, 50}), "A board saves you from one crash.", 26, kInk);
+  GameObject& owned = card(body, "owned", Layout::at(Anchor::Top, {0, -176}, {360, 80}), Color::hex(0xf0dcc0), 14);
   boardIcon(owned, Layout::at(Anchor::Left, {24, 0}, {60, 40}));
   ui.showvan1 = &text(owned, "showvan1", inset(24, 0), "0", 44, kInk, engine::TextAlignment::MiddleRight);
   button(body, "clicthebtnbuyvan", Layout::at(Anchor::Bottom, {0, 150}, {440, 100}), "BUY FOR 300", kGo,

@@ -84,9 +84,9 @@ void buildGiftBox(GameObject& root, GameObject& menu) {
   GameObject& body = screenCard(root, "DailyReward", {600, 560}, "GIFT BOX", &dialog);
   auto& gift = dialog->addComponent<RewardUIController>();
   gift.dialog = dialog;
-  GameObject& rays = engine::ui::makeGroup(body, "sunburst", Layout::at(Anchor::Centre, {0, 10}, {420, 420})).gameObject();
+  GameObject& rays = engine::ui::makeGroup(body, "sunburst", Layout::at(Anchor::Centre, {0, -10}, {340, 340})).gameObject();
   for (int i = 0; i < 6; ++i) {
-    engine::Panel& ray = engine::ui::makePanel(rays, "ray", Layout::at(Anchor::Centre, {0, 0}, {420, 34}), kGold.withAlpha(0.4f));
+    engine::Panel& ray = engine::ui::makePanel(rays, "ray", Layout::at(Anchor::Centre, {0, 0}, {340, 30}), kGold.withAlpha(0.4f));
     quiet(ray);
     ray.gameObject().transform().setEulerAngles({0, 0, 30.0f * static_cast<float>(i)});
   }

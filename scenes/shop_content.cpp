@@ -46,7 +46,9 @@ GameObject& upgradeRow(GameObject& page, const char* name, float top, const char
                        void (UImanager::*buy)()) {
   GameObject& row = shopRow(page, name, top, title, mark, "500", onController(buy));
   engine::Transform* price = row.transform().find(std::string(name) + "buy/txtseo");
-  price->setParent(&row.transform(), true);
+  price->setParent(&row.transform(), false);
+  engine::ui::apply(*price->gameObject().getComponent<engine::RectTransform>(),
+                    Layout::at(Anchor::Right, {-26, 6}, {118, 44}));  // where it sat on the button
   engine::ui::makeSlider(row, "Slider", Layout::at(Anchor::BottomLeft, {84, 22}, {260, 16}), Color::hex(0xd8c0a0),
                          mark, 0, 6, 0);
   return row;
@@ -118,8 +120,10 @@ GameObject& strip(engine::ScrollView& view, const char* name, const Look (&looks
                             .gameObject();
   for (int i = 0; i < 3; ++i) {
     const float x = (viewport - kSlot) / 2 + kSlot * (static_cast<float>(i) + 0.5f);
-    GameObject& icon = engine::ui::makeGroup(content, looks[i].name, Layout::at(Anchor::Left, {x - 55, 0}, {110, 110}))
-                           .gameObject();
+    // Pivoted at its centre, so the centred icon grows in place and stays in the strip.
+    Layout at = Layout::at(Anchor::Left, {x, 0}, {84, 84});
+    at.pivot = Vec2{0.5f};
+    GameObject& icon = engine::ui::makeGroup(content, looks[i].name, at).gameObject();
     disc(icon, "ring", Layout::fill(), kCardSolid);
     GameObject& inner = engine::ui::makeGroup(icon, "item", Layout::fill(14)).gameObject();
     disc(inner, "face", Layout::fill(), looks[i].color);
@@ -134,10 +138,12 @@ void buildCarousel(GameObject& p) {
   GameObject& stage = card(p, "stage", Layout::at(Anchor::Top, {0, kPageTop}, {540, 190}), kPaper, 14);
   GameObject& people = engine::ui::makeGroup(stage, "characterselecshow", Layout::fill()).gameObject();
   GameObject& models =
-      engine::ui::makeGroup(people, "models", Layout::at(Anchor::Bottom, {60, -20}, {240, 240})).gameObject();
-  models.transform().setLocalScale({0.8f, 0.8f, 1});
+      engine::ui::makeGroup(people, "models", Layout::at(Anchor::Bottom, {60, 10}, {240, 240})).gameObject();
+  models.transform().setLocalScale({0.7f, 0.7f, 1});
   characterFigures(models);
-  GameObject& boards = engine::ui::makeGroup(stage, "charactershowvan", Layout::fill()).gameObject();
+  // Right of the strip buttons, where the character stands.
+  GameObject& boards =
+      engine::ui::makeGroup(stage, "charactershowvan", Layout::at(Anchor::Bottom, {110, 0}, {300, 190})).gameObject();
   for (const Look& look : kBoards) boardShape(boards, look.name, look.color);
   boards.setActive(false);
   button(stage, "BTNbuyCharacter", Layout::at(Anchor::TopLeft, {12, -14}, {190, 52}), "CHARACTERS", kSunset,
@@ -181,8 +187,8 @@ void buildPicker(GameObject& p) {
   auto& picker = p.addComponent<charselect>();
   GameObject& stage = card(p, "stage", Layout::at(Anchor::Top, {0, kPageTop}, {540, 200}), kPaper, 14);
   GameObject& people =
-      engine::ui::makeGroup(stage, "mainchar", Layout::at(Anchor::Bottom, {0, -20}, {240, 240})).gameObject();
-  people.transform().setLocalScale({0.8f, 0.8f, 1});
+      engine::ui::makeGroup(stage, "mainchar", Layout::at(Anchor::Bottom, {0, 10}, {240, 240})).gameObject();
+  people.transform().setLocalScale({0.75f, 0.75f, 1});
   // The picker's own three outfits, on the boy's build.
   constexpr Color kSkin = Color::hex(0xf1c27d), kLegs = Color::hex(0x22252b), kShoes = Color::hex(0xf4f4f4);
   constexpr CharacterLook outfits[3] = {
@@ -301,7 +307,7 @@ void buildShop(GameObject& root, UImanager& ui) {
              ui.onpenshop();
              tabs->show(i);
            },
-           16);
+           15);
   }
   GameObject& ribbon = body.transform().find("ribbon")->gameObject();
   coinIcon(ribbon, Layout::at(Anchor::Left, {24, 0}, {40, 40}));

@@ -9,6 +9,7 @@
 #include "shell/delaystart.hpp"
 #include "shell/soundmanager.hpp"
 #include "shell/ui_show.hpp"
+#include "shell/uimanager.hpp"
 
 using shell::show;
 
@@ -56,9 +57,11 @@ void inthepanelpause::Resume() {
 }
 
 void inthepanelpause::OnenMenuSetting() {
-  show(panelmain, true);
-  show(panelseting, true);
+  // The settings card stands on its own here: the menu under it would show its other
+  // buttons (missions, exit, gift) over the paused run.
   showMenuButtons(false);
+  show(panelseting, true);
+  if (UImanager* ui = UImanager::uimanager) ui->LoadDataSound();  // icon and label as stored
   ispause = true;
 }
 
