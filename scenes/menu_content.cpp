@@ -76,11 +76,12 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
                          .gameObject();
   text(menu, "title", Layout::at(Anchor::Top, {0, -150}, {900, 140}), "RAIL RUN", 120, kCardSolid);
 
-  ui.startbutton = pause.tabplaymain = &button(menu, "startbutton", Layout::at(Anchor::Bottom, {0, 60}, {360, 120}),
-                                               "PLAY", kSunset, [] {
-                                                 if (UImanager::uimanager) UImanager::uimanager->playFromMenu();
-                                               }, 56)
-                                            .gameObject();
+  engine::Button& play = button(menu, "startbutton", Layout::at(Anchor::Bottom, {0, 60}, {360, 120}), "PLAY", kSunset,
+                                [] {
+                                  if (UImanager::uimanager) UImanager::uimanager->playFromMenu();
+                                },
+                                56);
+  ui.startbutton = pause.tabplaymain = &engine::ui::markKey(play, engine::KeyRole::Main).gameObject();
   GameObject& left = engine::ui::makeGroup(menu, "leftbuttons", Layout::at(Anchor::BottomLeft, {30, 60}, {240, 230}))
                          .gameObject();
   pause.btnopenshopinthemain = &button(left, "btnopenshop", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "SHOP", kGo,
@@ -102,8 +103,9 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
   pause.btnsetinginthemain = &button(menu, "btnsetting", Layout::at(Anchor::TopRight, {-20, -20}, {180, 70}),
                                      "SETTINGS", kCardSolid, onController(&UImanager::cliconthesetting), 26)
                                   .gameObject();
-  button(menu, "btnquit", Layout::at(Anchor::TopRight, {-212, -20}, {110, 70}), "EXIT", kAlarm,
-         on(missionsettings::instance, &missionsettings::quitpanel), 26);
+  engine::ui::markKey(button(menu, "btnquit", Layout::at(Anchor::TopRight, {-212, -20}, {110, 70}), "EXIT", kAlarm,
+                             on(missionsettings::instance, &missionsettings::quitpanel), 26),
+                      engine::KeyRole::Back);
 }
 
 void buildHoverboardPopup(GameObject& root, UImanager& ui) {
@@ -112,10 +114,12 @@ void buildHoverboardPopup(GameObject& root, UImanager& ui) {
   GameObject& owned = card(body, "owned", Layout::at(Anchor::Top, {0, -176}, {360, 80}), Color::hex(0xf0dcc0), 14);
   boardIcon(owned, Layout::at(Anchor::Left, {24, 0}, {60, 40}));
   ui.showvan1 = &text(owned, "showvan1", inset(24, 0), "0", 44, kInk, engine::TextAlignment::MiddleRight);
-  button(body, "clicthebtnbuyvan", Layout::at(Anchor::Bottom, {0, 150}, {440, 100}), "BUY FOR 300", kGo,
-         onController(&UImanager::clicthebtnbuyvan), 40);
-  button(body, "closebuyvan", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "CLOSE", kCardSolid,
-         onController(&UImanager::closebuyvan), 34);
+  engine::ui::markKey(button(body, "clicthebtnbuyvan", Layout::at(Anchor::Bottom, {0, 150}, {440, 100}), "BUY FOR 300",
+                             kGo, onController(&UImanager::clicthebtnbuyvan), 40),
+                      engine::KeyRole::Main);
+  engine::ui::markKey(button(body, "closebuyvan", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "CLOSE", kCardSolid,
+                             onController(&UImanager::closebuyvan), 34),
+                      engine::KeyRole::Back);
 }
 
 void buildSettings(GameObject& root, UImanager& ui, inthepanelpause& pause) {
@@ -123,6 +127,7 @@ void buildSettings(GameObject& root, UImanager& ui, inthepanelpause& pause) {
   pause.panelseting = ui.showsetting;
   engine::Button& sound = button(body, "changesound", Layout::at(Anchor::Top, {0, -150}, {440, 120}), "", kSunset,
                                  onController(&UImanager::changesound));
+  engine::ui::markKey(sound, engine::KeyRole::Main);
   GameObject& speaker = engine::ui::makeGroup(sound.gameObject(), "speaker", Layout::at(Anchor::Left, {40, 4}, {70, 70}))
                             .gameObject();
   quiet(engine::ui::makePanel(speaker, "box", Layout::at(Anchor::Left, {4, 0}, {22, 28}), kCream));
@@ -133,14 +138,17 @@ void buildSettings(GameObject& root, UImanager& ui, inthepanelpause& pause) {
   ui.notshowsound = &off;
   ui.showsown = &text(sound.gameObject(), "showsown", Layout::at(Anchor::Right, {-36, 4}, {260, 60}), "Sound On", 40,
                       Color::white(), engine::TextAlignment::MiddleRight);
-  button(body, "closeonthesetting", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "CLOSE", kCardSolid,
-         onController(&UImanager::closeonthesetting), 36);
+  engine::ui::markKey(button(body, "closeonthesetting", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "CLOSE",
+                             kCardSolid, onController(&UImanager::closeonthesetting), 36),
+                      engine::KeyRole::Back);
 }
 
 void buildPause(GameObject& root, UImanager& ui, inthepanelpause& pause) {
   GameObject& body = screenCard(root, "panelpause", {600, 560}, "PAUSED", &pause.panelpause);
-  button(body, "Resume", Layout::at(Anchor::Top, {0, -140}, {440, 120}), "RESUME", kGo,
-         on(inthepanelpause::pauses, &inthepanelpause::Resume), 48);
+  // Esc resumes too, as it paused.
+  engine::Button& resume = button(body, "Resume", Layout::at(Anchor::Top, {0, -140}, {440, 120}), "RESUME", kGo,
+                                  on(inthepanelpause::pauses, &inthepanelpause::Resume), 48);
+  engine::ui::markKey(engine::ui::markKey(resume, engine::KeyRole::Main), engine::KeyRole::Back);
   button(body, "OnenMenuSetting", Layout::at(Anchor::Top, {0, -284}, {440, 100}), "SETTINGS", kSunset,
          on(inthepanelpause::pauses, &inthepanelpause::OnenMenuSetting), 36);
   button(body, "gotohome", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "MENU", kCardSolid,
@@ -211,8 +219,10 @@ GameObject& buildMissions(GameObject& root, missionsettings& rules) {
     sale.done = &done.gameObject();
     board.missions[static_cast<std::size_t>(i)] = &entry;
   }
-  button(body, "closemissions", Layout::at(Anchor::Bottom, {0, 36}, {440, 96}), "CLOSE", kCardSolid,
-         [panel] { panel->setActive(false); }, 36);
+  // Enter closes too: a buy on Enter would spend coins unasked.
+  engine::Button& close = button(body, "closemissions", Layout::at(Anchor::Bottom, {0, 36}, {440, 96}), "CLOSE",
+                                 kCardSolid, [panel] { panel->setActive(false); }, 36);
+  engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
   panel->setActive(false);
 
   engine::Panel& banner = engine::ui::makePanel(root, "achv", Layout::at(Anchor::Top, {0, -140}, {560, 90}), kGo);

@@ -29,8 +29,9 @@ void buildGreetings(GameObject& root, WelcomeReward& greeting) {
   GameObject& body = screenCard(root, "Welcome", {600, 460}, "WELCOME!", &welcome);
   text(body, "about", Layout::at(Anchor::Top, {0, -130}, {540, 120}),
        "Run the rails, dodge the trains,\ncollect coins and keys.", 28, kInk);
-  button(body, "GetReward", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "LET'S GO", kGo,
-         [&greeting] { greeting.GetReward(0); }, 40);
+  engine::Button& go = button(body, "GetReward", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "LET'S GO", kGo,
+                              [&greeting] { greeting.GetReward(0); }, 40);
+  engine::ui::markKey(engine::ui::markKey(go, engine::KeyRole::Main), engine::KeyRole::Back);
   greeting.Welcome = welcome;
 
   GameObject* rate = nullptr;
@@ -41,7 +42,10 @@ void buildGreetings(GameObject& root, WelcomeReward& greeting) {
   now.onClick.push_back([] {
     if (missionsettings* host = missionsettings::instance) host->rate();
   });
-  button(card2, "ratelater", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "LATER", kCardSolid, hide(rate), 32);
+  engine::ui::markKey(now, engine::KeyRole::Main);
+  engine::ui::markKey(button(card2, "ratelater", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "LATER", kCardSolid,
+                             hide(rate), 32),
+                      engine::KeyRole::Back);
   greeting.Rate = rate;
   welcome->setActive(false);
   rate->setActive(false);
@@ -67,10 +71,13 @@ void buildCalendar(GameObject& root, GameObject& menu, WelcomeReward& greeting) 
     calendar.dayMarks[static_cast<std::size_t>(i)] = &mark.gameObject();
   }
   calendar.status = &text(body, "status", Layout::at(Anchor::Top, {0, -384}, {540, 40}), "", 26, kInk);
-  calendar.claimButton = &button(body, "claim", Layout::at(Anchor::Bottom, {-115, 36}, {250, 96}), "CLAIM", kGo,
-                                 [&calendar] { calendar.Claim(); }, 36)
-                              .gameObject();
-  button(body, "closedaily", Layout::at(Anchor::Bottom, {140, 36}, {200, 96}), "CLOSE", kCardSolid, hide(panel), 32);
+  // CLOSE is the main button once the day is claimed: built first, so CLAIM is over it.
+  engine::Button& close = button(body, "closedaily", Layout::at(Anchor::Bottom, {140, 36}, {200, 96}), "CLOSE",
+                                 kCardSolid, hide(panel), 32);
+  engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
+  engine::Button& claim = button(body, "claim", Layout::at(Anchor::Bottom, {-115, 36}, {250, 96}), "CLAIM", kGo,
+                                 [&calendar] { calendar.Claim(); }, 36);
+  calendar.claimButton = &engine::ui::markKey(claim, engine::KeyRole::Main).gameObject();
   greeting.DailyRewardPanel = panel;
   engine::Button& open = button(menu, "DailyRewardButton", Layout::at(Anchor::TopRight, {-20, -180}, {180, 70}), "DAILY",
                                 kGold, [panel] { panel->setActive(true); }, 28);
@@ -103,11 +110,13 @@ void buildGiftBox(GameObject& root, GameObject& menu) {
   gift.congratsText =
       &text(body, "congratsText", Layout::at(Anchor::Top, {0, -110}, {540, 50}), "YOU GOT COINS!", 36, kGo).gameObject();
   gift.waitText = &text(body, "waitText", Layout::at(Anchor::Bottom, {0, 150}, {540, 40}), "", 26, kInk);
-  gift.openButton = &button(body, "OpenGift", Layout::at(Anchor::Bottom, {0, 140}, {440, 96}), "OPEN", kGo,
-                            [&gift] { gift.OpenGift(); }, 40)
-                         .gameObject();
-  button(body, "closegift", Layout::at(Anchor::Bottom, {0, 36}, {440, 90}), "CLOSE", kCardSolid,
-         [&gift] { gift.Close(); }, 32);
+  // CLOSE is the main button while no gift is ready: built first, so OPEN is over it.
+  engine::Button& close = button(body, "closegift", Layout::at(Anchor::Bottom, {0, 36}, {440, 90}), "CLOSE",
+                                 kCardSolid, [&gift] { gift.Close(); }, 32);
+  engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
+  engine::Button& open = button(body, "OpenGift", Layout::at(Anchor::Bottom, {0, 140}, {440, 96}), "OPEN", kGo,
+                                [&gift] { gift.OpenGift(); }, 40);
+  gift.openButton = &engine::ui::markKey(open, engine::KeyRole::Main).gameObject();
   for (GameObject* o : {gift.sunburst, gift.reward, gift.congratsText}) o->setActive(false);
 
   auto& opener = menu.addComponent<DailyRewardScript>();

@@ -316,8 +316,10 @@ void buildShop(GameObject& root, UImanager& ui) {
   keyIcon(ribbon, Layout::at(Anchor::Right, {-96, 0}, {48, 34}));
   ui.txtkeyinshop = &text(ribbon, "txtkeyinshop", Layout::at(Anchor::Right, {-20, 0}, {70, 50}), "0", 32,
                           Color::white(), engine::TextAlignment::MiddleRight);
-  button(body, "CloseShop", Layout::at(Anchor::Bottom, {0, 20}, {440, 80}), "CLOSE", kCardSolid,
-         onController(&UImanager::CloseShop), 34);
+  // Enter closes too: a buy on Enter would spend coins unasked; the arrows reach the rest.
+  engine::Button& close = button(body, "CloseShop", Layout::at(Anchor::Bottom, {0, 20}, {440, 80}), "CLOSE",
+                                 kCardSolid, onController(&UImanager::CloseShop), 34);
+  engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
   ui.shoppanel->setActive(false);
 }
 
