@@ -50,10 +50,7 @@ void missionsettings::missionachv(int i) {
   coins = UImanager::coin;
   points = UImanager::coinmuving;
   switch (i) {
-    case 1:
-      ++magnuts;  // every magnet pick-up reports rule 1 first
-      complete(1);
-      break;
+    case 1: complete(1); break;
     case 2:
       if (isComplete(2)) break;
       if (++key >= 3) complete(2);

@@ -94,12 +94,38 @@ TEST_F(Menus, MissionRulesCompleteAndStoreAtOnce) {
   ui().ontheseleckey();  // the continue screen's use-keys button
   EXPECT_TRUE(stored(5));
 
-  // Magnets are counted: two complete mission 6.
+  // The magnet pick-up counts itself, then reports rules 1, 6 and 9: two complete 6.
+  rules().magnuts = 1;
   rules().missionachv(6);
   EXPECT_FALSE(stored(6));
-  rules().missionachv(1);
+  rules().magnuts = 2;
   rules().missionachv(6);
   EXPECT_TRUE(stored(6));
+}
+
+TEST_F(Menus, LaterMissionsFollowTheirChains) {
+  for (int done : {1, 2, 3, 4, 5, 6}) settings().setInt(missionsettings::keyOf(done), 1);
+  startRun();
+  UImanager::coinmuving = 2500;
+  rules().checking();
+  EXPECT_FALSE(stored(7)) << "a score over 2500";
+  UImanager::coinmuving = 2501;
+  rules().checking();
+  EXPECT_TRUE(stored(7));
+  UImanager::coin = 200;
+  rules().checking();
+  EXPECT_FALSE(stored(8)) << "over 200 coins of the run";
+  UImanager::coin = 201;
+  rules().checking();
+  EXPECT_TRUE(stored(8));
+  rules().magnuts = 4;
+  rules().missionachv(9);
+  EXPECT_FALSE(stored(9)) << "more than four magnets";
+  rules().magnuts = 5;
+  rules().missionachv(9);
+  EXPECT_TRUE(stored(9));
+  rules().missionachv(10);
+  EXPECT_TRUE(stored(10)) << "rule 10 completes at once; only a purchase calls it in play";
 }
 
 TEST_F(Menus, ScoreMissionNeedsMoreThanAThousand) {
