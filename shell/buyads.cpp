@@ -61,8 +61,11 @@ engine::Routine BuyADS::probeThen(std::function<void(bool online)> then) {
   bool online = false;
   engine::World& w = world();
   if (w.parts().http && (!w.parts().services || w.services().networkReachable())) {
-    std::shared_ptr<engine::HttpRequest> request = w.http().get(probeUrl());
-    co_await engine::until([request] { return request->done(); });
+    const std::shared_ptr<engine::HttpRequest> request = w.http().get(probeUrl());
+    // The wait's condition only borrows the request, which this routine holds: a copy
+    // of the shared pointer in it was released once too often (use after free).
+    const engine::HttpRequest* probe = request.get();
+    co_await engine::until([probe] { return probe->done(); });
     online = request->error().empty();
   }
   then(online);
