@@ -2,16 +2,31 @@
 
 #include "adconfig/ad_context.hpp"
 #include "adconfig/agame_utils.hpp"
+#include "ads/ad_calling.hpp"
+#include "ads/ad_load_warning.hpp"
+#include "ads/ads_main_manager_controller.hpp"
+#include "ads/ads_manager_main_menu.hpp"
 
 namespace shell::ads {
 
-// The placements belong to the ad layer's placement helpers; until they are wired in,
-// a request shows nothing.
-void pausePlacement() {}
+void pausePlacement(engine::World& world) {
+  AdLoadWarning::Instance(world).CallAdWarning(static_cast<int>(AdType::SELECTION));
+}
+
+// The ad layer has no quit dialog: the caller quits itself.
 bool exitPlacement() { return false; }
-void requestSmartBanner() {}
-void loadBanner() {}
-void hideBigBanner() {}
+
+void requestSmartBanner() {
+  if (AdsManagerMainMenu* admob = AdsManagerMainMenu::instance) admob->request_smart_banner();
+}
+
+void loadBanner() {
+  if (AdsMainManagerController* mediation = AdsMainManagerController::instance) mediation->Load_Banner_Ad();
+}
+
+void hideBigBanner() { AdCallingHelper::HideBigBanner(); }
+
+// The shop's video has no reward path in the ad layer yet: it shows nothing.
 void rewardedVideo() {}
 
 void openRatePage() {

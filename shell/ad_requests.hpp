@@ -3,10 +3,14 @@
 // request; the ad layer answers it when it is running and ignores it otherwise, so the
 // screens work the same with or without ads.
 
+namespace engine {
+class World;
+}
+
 namespace shell::ads {
 
-// An interstitial as the run pauses (placement SELECTION).
-void pausePlacement();
+// An interstitial as the run pauses (placement SELECTION), with the loading overlay.
+void pausePlacement(engine::World& world);
 // The exit ad and quit dialog (placement EXIT); false when nothing was shown, so the
 // caller quits itself.
 bool exitPlacement();

@@ -40,7 +40,7 @@ void inthepanelpause::pause() {
   float& scale = time().timeScale;
   if (scale != 0) datatime = scale;
   scale = 0;
-  shell::ads::pausePlacement();
+  shell::ads::pausePlacement(world());
 }
 
 void inthepanelpause::Resume() {
