@@ -141,10 +141,11 @@ void buildResults(GameObject& root, UImanager& ui) {
   ui.yourkeytxt = &text(wallet, "yourkeytxt", {Vec2{0.5f, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{-20, 0}, Vec2{0}}, "0", 36,
                         kInk, engine::TextAlignment::MiddleRight);
 
-  engine::Button& again = button(body, "Playagainshowhide", Layout::at(Anchor::Bottom, {0, 36}, {440, 110}),
+  engine::Button& again = button(body, "Playagainshowhide", Layout::at(Anchor::Bottom, {80, 36}, {360, 110}),
                                  "PLAY AGAIN", kGo, onController(&UImanager::playAgain), 46);
   ui.Playagainshowhide = &engine::ui::markKey(again, engine::KeyRole::Main).gameObject();
-  button(body, "Again", Layout::at(Anchor::Bottom, {0, 160}, {440, 76}), "MENU", kCardSolid,
+  // Beside PLAY AGAIN: the ad layer puts its video offer above them.
+  button(body, "Again", Layout::at(Anchor::Bottom, {-190, 36}, {160, 110}), "MENU", kCardSolid,
          onController(&UImanager::Again), 34);
 }
 
