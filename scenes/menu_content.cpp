@@ -103,9 +103,9 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
   pause.btnsetinginthemain = &button(menu, "btnsetting", Layout::at(Anchor::TopRight, {-20, -20}, {180, 70}),
                                      "SETTINGS", kCardSolid, onController(&UImanager::cliconthesetting), 26)
                                   .gameObject();
-  engine::ui::markKey(button(menu, "btnquit", Layout::at(Anchor::TopRight, {-212, -20}, {110, 70}), "EXIT", kAlarm,
-                             on(missionsettings::instance, &missionsettings::quitpanel), 26),
-                      engine::KeyRole::Back);
+  // No Esc for EXIT: it quits at once, and Esc also closes the panels over the menu.
+  button(menu, "btnquit", Layout::at(Anchor::TopRight, {-212, -20}, {110, 70}), "EXIT", kAlarm,
+         on(missionsettings::instance, &missionsettings::quitpanel), 26);
 }
 
 void buildHoverboardPopup(GameObject& root, UImanager& ui) {

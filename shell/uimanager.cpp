@@ -15,6 +15,7 @@
 #include "shell/managerdata.hpp"
 #include "shell/soundmanager.hpp"
 #include "shell/ui_show.hpp"
+#include "shell/welcomereward.hpp"
 #include "track/emty.hpp"
 #include "track/makesupway.hpp"
 #include "track/managernewsceen.hpp"
@@ -79,6 +80,7 @@ void UImanager::play() {
   show(showslidermaxspeed, true);
   show(BtnPause, true);
   show(panelmain, false);
+  if (WelcomeReward* greeting = WelcomeReward::Welcome_ins) greeting->hidePanels();
   startRoutine(startRun());
   if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayXe();
   ManagernewSceen::startmuvingbus = true;

@@ -45,3 +45,7 @@ void WelcomeReward::GetReward(int) {
     show(DailyRewardPanel, true);
   }
 }
+
+void WelcomeReward::hidePanels() {
+  for (engine::GameObject* panel : {Welcome, Rate, DailyRewardPanel}) shell::show(panel, false);
+}

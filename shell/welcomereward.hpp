@@ -28,6 +28,8 @@ class WelcomeReward : public engine::Behaviour {
   void greet();
   // The welcome panel's button: on to the rate or the daily panel; grants nothing.
   void GetReward(int);
+  // A run starts: the greeting panels belong to the menu and go with it.
+  void hidePanels();
 
  protected:
   void awake() override;

@@ -42,6 +42,12 @@ TEST_F(AdKeysTest, EnterStartsTheRunUnderTheGameBanner) {
   for (int i = 0; i < 1200 && !session->world().find("startbutton"); ++i) session->run(1);
   ASSERT_NE(session->world().find("startbutton"), nullptr);
   ASSERT_FALSE(networks().shownBanners().empty());
+  // The configuration turns the greetings on: a fresh install's menu opens under the
+  // welcome panel, then the rate panel; Esc passes both.
+  for (int panel = 0; panel < 2; ++panel) {
+    key(engine::MappedKey::Escape);
+    session->run(1);
+  }
   key(engine::MappedKey::Enter);
   session->runSeconds(2);
   EXPECT_TRUE(Playermuving::isplay);
