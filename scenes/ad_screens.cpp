@@ -72,7 +72,7 @@ void addWatchVideoButton(engine::GameObject& parent) {
                                         "WATCH AD  +100 COINS", style);
   auto& caller = button.gameObject().addComponent<WatchVideoCaller>();
   caller.onReward = [](int amount) {
-    if (managerdata::manager) managerdata::manager->savecoin(managerdata::manager->Getcoin() + amount);
+    if (managerdata::manager) managerdata::manager->savecoin(amount);  // adds to the balance
   };
   button.onClick.push_back([&caller] { caller.showvideo(); });
 }

@@ -11,6 +11,8 @@
 #include "ads/watch_video_caller.hpp"
 #include "platform/storage/settings.hpp"
 #include "platform/ui/button.hpp"
+#include "scenes/ad_screens.hpp"
+#include "shell/managerdata.hpp"
 
 namespace {
 
@@ -123,6 +125,21 @@ TEST_F(MediationTest, ARewardedVideoPaysOutOnceWhenWatchedToItsEnd) {
   EXPECT_EQ(game.settings().getInt("TotalEarning"), 100);
   EXPECT_EQ(count("Video Reward"), 1);
   EXPECT_EQ(count("RewardVideo Facebook"), 1);
+}
+
+TEST_F(MediationTest, TheResultsVideoButtonAddsItsRewardToTheBalance) {
+  script("* * fail 0.1");
+  script("fb rewarded ok 0.1");
+  auto& data = game.world().createObject("managerdata").addComponent<managerdata>();
+  startAds();
+  seconds(1);
+  BriskoAds::setdata_orderstring(4, "admob,fb");
+  const int before = data.Getcoin();
+  engine::GameObject& card = game.world().createObject("card");
+  railrun::addWatchVideoButton(card);
+  ASSERT_TRUE(engine::click(*game.world().find("watchvideo")->getComponent<engine::Button>()));
+  seconds(engine::AdNetworks::kRewardedSeconds + 1);
+  EXPECT_EQ(data.Getcoin(), before + 100) << "the reward adds 100, it does not double the balance";
 }
 
 TEST_F(MediationTest, IronSourceAndAppLovinVideosPayOutLikeTheOthers) {
