@@ -103,9 +103,21 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
   pause.btnsetinginthemain = &button(menu, "btnsetting", Layout::at(Anchor::TopRight, {-20, -20}, {180, 70}),
                                      "SETTINGS", kCardSolid, onController(&UImanager::cliconthesetting), 26)
                                   .gameObject();
-  // No Esc for EXIT: it quits at once, and Esc also closes the panels over the menu.
-  button(menu, "btnquit", Layout::at(Anchor::TopRight, {-212, -20}, {110, 70}), "EXIT", kAlarm,
-         on(missionsettings::instance, &missionsettings::quitpanel), 26);
+  // Esc on the menu asks to quit; a panel over the menu takes Esc first.
+  engine::ui::markKey(button(menu, "btnquit", Layout::at(Anchor::TopRight, {-212, -20}, {110, 70}), "EXIT", kAlarm,
+                             on(missionsettings::instance, &missionsettings::quitpanel), 26),
+                      engine::KeyRole::Back);
+}
+
+// Asks before the game closes; staying is the main key, so Enter never quits by surprise.
+void buildQuitPanel(GameObject& root, missionsettings& rules) {
+  GameObject& body = screenCard(root, "panelquit", {600, 420}, "QUIT?", &rules.panelquit);
+  text(body, "question", Layout::at(Anchor::Top, {0, -130}, {520, 50}), "Leave Rail Run for now?", 30, kInk);
+  engine::Button& stay = button(body, "quitno", Layout::at(Anchor::Bottom, {-130, 50}, {240, 100}), "STAY", kGo,
+                                on(missionsettings::instance, &missionsettings::noquite), 36);
+  engine::ui::markKey(engine::ui::markKey(stay, engine::KeyRole::Main), engine::KeyRole::Back);
+  button(body, "quityes", Layout::at(Anchor::Bottom, {130, 50}, {240, 100}), "QUIT", kAlarm,
+         on(missionsettings::instance, &missionsettings::quit), 36);
 }
 
 void buildHoverboardPopup(GameObject& root, UImanager& ui) {
@@ -249,8 +261,9 @@ void buildMenus(engine::Canvas& canvas, UImanager& ui) {
   buildRewards(root, *ui.panelmain);
   buildShop(root, ui);
   buildMysteryBox(root, ui);
+  buildQuitPanel(root, rules);
   buildLoading(root, ui);
-  for (GameObject* screen : {pause.panelpause, ui.showbuyvaninthemain, ui.showsetting, ui.panelmain})
+  for (GameObject* screen : {pause.panelpause, ui.showbuyvaninthemain, ui.showsetting, ui.panelmain, rules.panelquit})
     screen->setActive(false);
 }
 

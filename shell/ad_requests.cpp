@@ -13,8 +13,9 @@ void pausePlacement(engine::World& world) {
   AdLoadWarning::Instance(world).CallAdWarning(static_cast<int>(AdType::SELECTION));
 }
 
-// The ad layer has no quit dialog: the caller quits itself.
-bool exitPlacement() { return false; }
+void exitPlacement(engine::World& world) {
+  AdLoadWarning::Instance(world).CallAdWarning(static_cast<int>(AdType::EXIT));
+}
 
 void requestSmartBanner() {
   if (AdsManagerMainMenu* admob = AdsManagerMainMenu::instance) admob->request_smart_banner();

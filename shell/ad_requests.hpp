@@ -11,9 +11,8 @@ namespace shell::ads {
 
 // An interstitial as the run pauses (placement SELECTION), with the loading overlay.
 void pausePlacement(engine::World& world);
-// The exit ad and quit dialog (placement EXIT); false when nothing was shown, so the
-// caller quits itself.
-bool exitPlacement();
+// An interstitial as the player asks to quit (placement EXIT), with the loading overlay.
+void exitPlacement(engine::World& world);
 // The smart banner, requested again when a paused run resumes.
 void requestSmartBanner();
 // The banner again, after the quit dialog was declined.

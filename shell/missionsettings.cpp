@@ -104,8 +104,18 @@ void missionsettings::quit() {
 }
 
 void missionsettings::quitpanel() {
-  if (!shell::ads::exitPlacement()) quit();
+  // Nothing closes the game behind a player's back: the panel asks, while the exit
+  // placement shows its ad over it.
+  if (!panelquit) {
+    quit();
+    return;
+  }
+  panelquit->setActive(true);
+  shell::ads::exitPlacement(world());
 }
 
-void missionsettings::noquite() { shell::ads::loadBanner(); }
+void missionsettings::noquite() {
+  if (panelquit) panelquit->setActive(false);
+  shell::ads::loadBanner();
+}
 void missionsettings::restartadscall() { shell::ads::hideBigBanner(); }

@@ -18,7 +18,8 @@ class missionsettings : public engine::Behaviour {
   static inline engine::ClassWide<missionsettings*> instance{"missionsettings.instance", nullptr};
   static constexpr int kMissions = 10;
 
-  engine::GameObject* achv = nullptr;  // the mission-completed banner
+  engine::GameObject* achv = nullptr;       // the mission-completed banner
+  engine::GameObject* panelquit = nullptr;  // asks whether to leave the game
   int key = 0;       // advanced by the key missions, this scene only
   int coins = 0;     // the run's coins and score at the last test
   int points = 0;
