@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/watch_video_caller.hpp"
 #include "platform/core/object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -13,6 +14,7 @@
 #include "shell/buyads.hpp"
 #include "shell/canvatbuyshop.hpp"
 #include "shell/charselect.hpp"
+#include "shell/managerdata.hpp"
 #include "shell/uimanager.hpp"
 
 namespace railrun {
@@ -258,8 +260,12 @@ void buildEarnCoins(UImanager& ui, GameObject& p) {
     earn.lisapp.push_back(&row);
     top -= kRowStep;
   }
-  button(p, "Earm_tovide", Layout::at(Anchor::Top, {0, top}, {540, 76}), "WATCH A VIDEO", kSunset,
-         [&earn] { earn.Earm_tovide(); }, 28);
+  engine::Button& video = button(p, "Earm_tovide", Layout::at(Anchor::Top, {0, top}, {540, 76}), "WATCH A VIDEO",
+                                 kSunset, [&earn] { earn.Earm_tovide(); }, 28);
+  earn.video = &video.gameObject().addComponent<WatchVideoCaller>();
+  earn.video->onReward = [](int amount) {
+    if (managerdata::manager) managerdata::manager->savecoin(amount);  // adds to the balance
+  };
   engine::Button& login = button(p, "login", Layout::at(Anchor::Top, {0, top - 84}, {540, 76}), "", kCardSolid,
                                  [&earn] { earn.login(); }, 28);
   earn.showbtn = &login.gameObject();

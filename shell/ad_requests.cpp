@@ -27,9 +27,6 @@ void loadBanner() {
 
 void hideBigBanner() { AdCallingHelper::HideBigBanner(); }
 
-// The shop's video has no reward path in the ad layer yet: it shows nothing.
-void rewardedVideo() {}
-
 void openRatePage() {
   if (adLayerBound()) AGameUtils::rateUsLink();
 }

@@ -18,8 +18,6 @@ void requestSmartBanner();
 // The banner again, after the quit dialog was declined.
 void loadBanner();
 void hideBigBanner();
-// A rewarded video for coins, from the shop's earn-coins panel.
-void rewardedVideo();
 // The store pages: this game's, and the publisher's other apps.
 void openRatePage();
 void openMoreApps();

@@ -1,5 +1,7 @@
 #include "shell/buyads.hpp"
 
+#include "ads/watch_video_caller.hpp"
+
 #include <charconv>
 
 #include "platform/core/object.hpp"
@@ -119,7 +121,7 @@ engine::Routine BuyADS::showNotice() {
 
 void BuyADS::Earm_tovide() {
   startRoutine(probeThen([this](bool online) {
-    if (online) shell::ads::rewardedVideo();
+    if (online && video) video->showvideo();
     else startRoutine(showNotice());
   }));
 }

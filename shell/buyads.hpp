@@ -18,6 +18,8 @@ class HttpRequest;
 class Text;
 }  // namespace engine
 
+class WatchVideoCaller;
+
 class BuyADS : public engine::Behaviour {
  public:
   static inline engine::ClassWide<BuyADS*> Instance{"BuyADS.Instance", nullptr};
@@ -31,6 +33,7 @@ class BuyADS : public engine::Behaviour {
   engine::Text* textkey = nullptr;
   engine::Text* texcoin = nullptr;
   engine::GameObject* notice = nullptr;          // the no-connection notice
+  WatchVideoCaller* video = nullptr;             // WATCH A VIDEO's rewarded video
   engine::GameObject* showbtn = nullptr;         // the login button
   bool alow = true;
   bool continuedjumptolink = true;
