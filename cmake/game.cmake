@@ -55,4 +55,6 @@ endforeach()
 add_custom_target(railrun_documents ALL DEPENDS ${railrun_documents})
 railrun_game_library(railrun_game FOLDERS runner track shell LIBS railrun_platform railrun_adlayer)
 railrun_game_library(railrun_scenes FOLDERS scenes LIBS railrun_game railrun_adlayer)
-railrun_game_library(railrun_sim FOLDERS sim LIBS railrun_scenes)  # the simulator: scenarios, snapshots, bot, bench
+# The simulator: scenarios, snapshots, bot, bench, and replays (whose keys go through the
+# desktop's keyboard mapper, as in the window).
+railrun_game_library(railrun_sim FOLDERS sim LIBS railrun_scenes railrun_desktop)

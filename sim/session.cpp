@@ -36,6 +36,7 @@ engine::EngineOptions engineOptions(const SessionOptions& o, const std::filesyst
   e.sound = false;
   if (o.offline) e.networkReachable = false;
   e.assetFolder = o.assetFolder.empty() ? engine::assetFolderBesideProgram() : o.assetFolder;
+  if (o.networkReachable) e.networkReachable = o.networkReachable;
   return e;
 }
 

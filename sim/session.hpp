@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,7 @@ struct SessionOptions {
   int startScene = 4;
   bool offline = false;
   std::filesystem::path assetFolder;  // empty: the build's, beside the program
+  std::optional<bool> networkReachable;  // overrides offline and the interface check (replays)
 };
 
 class Session {

@@ -12,24 +12,30 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
       "railrun-sim: the game's scenes without a window, at a fixed frame time, the same for a given seed.\n"
       "Runs a scenario (docs/scenarios.md), lets the autoplay bot play, and measures frame costs."};
   app.set_version_flag("--version", "railrun-sim " RAILRUN_VERSION);
-  app.add_option("--scene", c.scene, "Scene to start: build index or name (default 4, the game scene)");
-  app.add_option("--dt", c.dt, "Real seconds per frame (default 1/60)")->check(CLI::Range(1e-4, 1.0));
-  app.add_option("--seed", c.seed, "Seed of the random numbers (default 1)");
-  app.add_option("--data-dir", c.dataDir,
+  auto* scene = app.add_option("--scene", c.scene, "Scene to start: build index or name (default 4, the game scene)");
+  auto* dt = app.add_option("--dt", c.dt, "Real seconds per frame (default 1/60)")->check(CLI::Range(1e-4, 1.0));
+  auto* seed = app.add_option("--seed", c.seed, "Seed of the random numbers (default 1)");
+  auto* dataDir = app.add_option("--data-dir", c.dataDir,
                  "Data folder (settings, analytics); default: a fresh temporary one, removed at exit. One running copy "
                  "(of railrun or railrun-sim) uses it at a time; another exits 1");
   auto* frames = app.add_option("--frames", c.frames, "Frames to run (after the scenario's steps)")->check(CLI::NonNegativeNumber);
-  app.add_option("--seconds", c.seconds, "Seconds of real time to run (after the scenario's steps)")
+  auto* seconds = app.add_option("--seconds", c.seconds, "Seconds of real time to run (after the scenario's steps)")
       ->check(CLI::NonNegativeNumber)
       ->excludes(frames);
-  app.add_flag("--offline", c.offline, "Report no network connection");
+  auto* offline = app.add_flag("--offline", c.offline, "Report no network connection");
   app.add_flag("--json", c.json, "Print one JSON object at the end (and one per snapshot step)");
-  app.add_option("--scenario", c.scenario, "Run this scenario file; exit 1 at the first failed expect, 2 on a malformed file")
+  auto* scenario = app.add_option("--scenario", c.scenario, "Run this scenario file; exit 1 at the first failed expect, 2 on a malformed file")
       ->check(CLI::ExistingFile);
-  app.add_flag("--bot", c.bot, "Let the autoplay bot play (starts a run, plays it, reports distance, score, coins, crashes)");
-  app.add_flag("--bench", c.bench, "Measure frame cost, CPU speed, allocations per frame and peak memory");
+  auto* bot = app.add_flag("--bot", c.bot, "Let the autoplay bot play (starts a run, plays it, reports distance, score, coins, crashes)");
+  auto* bench = app.add_flag("--bench", c.bench, "Measure frame cost, CPU speed, allocations per frame and peak memory");
   app.add_flag("--alloc-sites", c.allocSites, "With --bench: list the code that allocates during steady frames");
   app.add_flag("--log", c.log, "Echo the engine log to stderr");
+  app.add_option("--replay", c.replay,
+                 "Play this recording of railrun (docs/replays.md) with its own seed, scene, settings and frame times, "
+                 "in a fresh temporary data folder; exit 1 when it ends in another state than the recording did, 2 "
+                 "when the file is refused")
+      ->check(CLI::ExistingFile)
+      ->excludes(scene, dt, seed, dataDir, frames, seconds, offline, scenario, bot, bench);
   app.footer(
       "Without --frames or --seconds a run lasts 10 s (--bot: 60 s), or just the scenario's steps.\n"
       "Exit status: 0 done, 1 an expect failed (or the scenario could not be played, or the data folder is in use),\n"

@@ -18,6 +18,7 @@ struct CommandLine {
   bool offline = false;
   bool json = false;
   std::filesystem::path scenario;
+  std::filesystem::path replay;      // play this recording of the window program
   bool bot = false;
   bool bench = false;
   bool allocSites = false;           // debug: where steady frames allocate

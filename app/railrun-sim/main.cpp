@@ -15,10 +15,12 @@
 #include "app/railrun-sim/command_line.hpp"
 #include "platform/core/bounded_read.hpp"
 #include "platform/core/log.hpp"
+#include "platform/desktop/replay_file.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "sim/bench.hpp"
 #include "sim/bot.hpp"
+#include "sim/replay.hpp"
 #include "sim/scenario.hpp"
 #include "sim/scenario_runner.hpp"
 #include "sim/session.hpp"
@@ -46,6 +48,30 @@ void printBench(const nlohmann::json& b) {
       b["peak_rss_kb"].get<long>(), b["rss_growth_kb"].get<long>());
 }
 
+// --replay: plays the file headless and checks that it ends as its recording did.
+int replay(const railrun_sim::CommandLine& command) {
+  std::string error;
+  const std::optional<engine::Replay> replay = engine::readReplay(command.replay, &error);
+  if (!replay) {
+    std::fprintf(stderr, "railrun-sim: %s: %s\n", command.replay.string().c_str(), error.c_str());
+    return 2;
+  }
+  const sim::ReplayOutcome outcome = sim::playReplay(*replay);
+  if (command.json) {
+    printJson(outcome.snapshot);
+  } else {
+    std::printf("railrun-sim: replayed %zu frames, game time %.2f s, real time %.2f s, seed %u\n", replay->frames.size(),
+                outcome.snapshot["time"]["game"].get<double>(), outcome.snapshot["time"]["real"].get<double>(),
+                replay->header.seed);
+  }
+  if (!outcome.matches) {
+    std::fprintf(stderr, "railrun-sim: %s: the replay ended in another state than its recording (%s, not %s)\n",
+                 command.replay.string().c_str(), outcome.state.c_str(), replay->state.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +79,7 @@ int main(int argc, char** argv) {
   const auto command = railrun_sim::parseCommandLine(argc, argv, status);
   if (!command) return status;
   engine::log().setEcho(command->log);
+  if (!command->replay.empty()) return replay(*command);
 
   std::optional<sim::Scenario> scenario;
   if (!command->scenario.empty()) {

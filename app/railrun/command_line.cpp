@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <regex>
-#include <string_view>
 
 #include <CLI/CLI.hpp>
+
+#include "platform/desktop/key_names.hpp"
 
 namespace railrun {
 namespace {
@@ -26,6 +26,12 @@ Controls (docs/controls.md):
     Shift twice quickly    double tap (hoverboard)
     Esc                    pause
   F3                       frame time on / off
+  game controller:
+    left stick, d-pad      as the arrows (swipes in a run, the focus on a screen)
+    south (A)              jump; on a screen the focused or main button
+    east (B)               roll; on a screen the back button
+    Start                  pause
+    west (X) twice quickly hoverboard
   F11                      fullscreen on / off
 
 Simulated ad networks (docs/ads.md): every network fills every ad after 0.5 s unless
@@ -35,29 +41,48 @@ the data folder's adnetworks.txt says otherwise, one line each:
   KIND: interstitial rewarded banner, or *;  LATENCY: seconds (default 0.5)
   e.g.  * * fail        then  fb interstitial ok 2)";
 
-// "enter@60,up@400": keys of the keyboard mapper by name, each pressed before a frame.
-std::vector<engine::KeyPress> parsePresses(const std::string& list) {
-  using engine::MappedKey;
-  const std::pair<std::string_view, MappedKey> names[] = {
-      {"left", MappedKey::Left},   {"right", MappedKey::Right}, {"up", MappedKey::Up},      {"down", MappedKey::Down},
-      {"space", MappedKey::Space}, {"enter", MappedKey::Enter}, {"esc", MappedKey::Escape}, {"shift", MappedKey::Shift}};
-  const std::regex item(R"(([a-z]+)@([1-9]\d{0,6}))");
-  std::vector<engine::KeyPress> presses;
+// Calls each(item) for the comma-separated items of list.
+template <typename Each>
+void forEachItem(const std::string& list, Each each) {
   std::string::size_type from = 0;
   while (from <= list.size()) {
     const auto comma = std::min(list.find(',', from), list.size());
-    const std::string one = list.substr(from, comma - from);
-    std::smatch m;
-    const auto* name = std::end(names);
-    if (std::regex_match(one, m, item))
-      name = std::find_if(std::begin(names), std::end(names), [&](const auto& n) { return m.str(1) == n.first; });
-    if (name == std::end(names))
-      throw CLI::ValidationError("--press", "expected KEY@FRAME[,KEY@FRAME...] with KEY one of left, right, up, down, "
-                                            "space, enter, esc, shift and FRAME from 1, not \"" + one + "\"");
-    presses.push_back({std::stoi(m[2]), name->second});
+    each(list.substr(from, comma - from));
     from = comma + 1;
   }
+}
+
+// "enter@60,up@400": keys of the keyboard mapper by name, each pressed before a frame.
+std::vector<engine::KeyPress> parsePresses(const std::string& list) {
+  const std::regex item(R"(([a-z]+)@([1-9]\d{0,6}))");
+  std::vector<engine::KeyPress> presses;
+  forEachItem(list, [&](const std::string& one) {
+    std::smatch m;
+    const std::optional<engine::MappedKey> key =
+        std::regex_match(one, m, item) ? engine::keyNamed(m.str(1)) : std::nullopt;
+    if (!key)
+      throw CLI::ValidationError("--press", "expected KEY@FRAME[,KEY@FRAME...] with KEY one of left, right, up, down, "
+                                            "space, enter, esc, shift and FRAME from 1, not \"" + one + "\"");
+    presses.push_back({std::stoi(m[2]), *key});
+  });
   return presses;
+}
+
+// "down:640:500@60,move:640:300@62,up:640:300@63": left-button steps in window
+// coordinates (y from the top), each just before a frame.
+std::vector<engine::MouseStep> parseMouse(const std::string& list) {
+  using Action = engine::MouseStep::Action;
+  const std::regex item(R"((down|move|up):(\d{1,5}):(\d{1,5})@([1-9]\d{0,6}))");
+  std::vector<engine::MouseStep> steps;
+  forEachItem(list, [&](const std::string& one) {
+    std::smatch m;
+    if (!std::regex_match(one, m, item))
+      throw CLI::ValidationError("--mouse", "expected ACTION:X:Y@FRAME[,...] with ACTION one of down, move, up, X and Y "
+                                            "window coordinates and FRAME from 1, not \"" + one + "\"");
+    const Action action = m.str(1) == "down" ? Action::Down : m.str(1) == "up" ? Action::Up : Action::Move;
+    steps.push_back({std::stoi(m[4]), action, std::stoi(m[2]), std::stoi(m[3])});
+  });
+  return steps;
 }
 
 }  // namespace
@@ -92,6 +117,25 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
                  "CPU per frame (settings in a fresh folder unless --data-dir)")
       ->check(CLI::PositiveNumber)
       ->excludes(screenshot);
+  std::string mouse;
+  app.add_option("--mouse", mouse, "with --screenshot: mouse steps on the way, ACTION:X:Y@FRAME[,...] such as "
+                                   "down:640:500@60,move:640:300@62,up:640:300@63 (ACTION: down move up; X, Y: window "
+                                   "coordinates from the top left)")
+      ->needs(screenshot);
+  auto* record = app.add_option("--record", c.record, "record the session to this replay file (docs/replays.md)");
+  app.add_option("--replay", c.replay,
+                 "play this replay file in the window: its seed, scene, settings and input, the player's input "
+                 "ignored but Esc, which stops it; nothing is stored")
+      ->check(CLI::ExistingFile)
+      ->excludes(record)
+      ->excludes("--data-dir")
+      ->excludes("--seed")
+      ->excludes("--scene")
+      ->excludes("--offline")
+      ->excludes("--size")
+      ->excludes("--press")
+      ->excludes("--mouse")
+      ->excludes("--bench");
   app.add_option("--frames", c.frames, "frames before the screenshot (default: 120)")->check(CLI::Range(1, 1000000));
   app.add_option("--click", clicks,
                  "with --screenshot: click the shown button of this object name (or /-path) just before frame "
@@ -116,6 +160,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
         throw CLI::ValidationError("--click", "expected NAME@FRAME, such as btnopenshop@400, not " + click);
       c.clicks.push_back({m[1], std::stoi(m[2])});
     }
+    if (!mouse.empty()) c.mouse = parseMouse(mouse);
   } catch (const CLI::CallForHelp&) {
     std::fputs(app.help().c_str(), stdout);
     exitStatus = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/desktop/keyboard_mapper.hpp"
+#include "platform/desktop/scripted_mouse.hpp"
 
 namespace railrun {
 
@@ -32,6 +33,9 @@ struct CommandLine {
   std::vector<engine::KeyPress> presses;  // screenshot mode: keys on the way
   double benchSeconds = 0;           // above 0: bench mode
   std::vector<Click> clicks;         // in the order given
+  std::vector<engine::MouseStep> mouse;   // screenshot mode: mouse steps on the way
+  std::filesystem::path record;      // set: also record the session here
+  std::filesystem::path replay;      // set: play this recording instead of the player
   int samples = -1;  // -1: the renderer's choice
 };
 

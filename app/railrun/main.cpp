@@ -10,12 +10,14 @@
 
 #include "app/railrun/build_list.hpp"
 #include "app/railrun/command_line.hpp"
+#include "app/railrun/session_recording.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/desktop/desktop_host.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_script.hpp"
+#include "platform/desktop/replay_file.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/services/asset_folder.hpp"
@@ -60,14 +62,22 @@ int main(int argc, char** argv) {
   const bool screenshot = !command->screenshot.empty();
   const bool bench = command->benchSeconds > 0;
 
-  // The start scene is checked before anything opens (audio, files, the window).
+  // The replay and the start scene are checked before anything opens (audio, files, the window).
   std::string error;
+  std::optional<engine::Replay> replay;
+  if (!command->replay.empty()) {
+    replay = engine::readReplay(command->replay, &error);
+    if (!replay) {
+      std::fprintf(stderr, "railrun: %s: %s\n", command->replay.string().c_str(), error.c_str());
+      return 2;
+    }
+  }
   int start = -1;
   {
     engine::World probeWorld;
     engine::SceneManager probe(probeWorld);
     railrun::addScenes(probe);
-    start = railrun::startScene(probe, command->scene, &error);
+    start = railrun::startScene(probe, replay ? std::to_string(replay->header.scene) : command->scene, &error);
   }
   if (start < 0) {
     std::fprintf(stderr, "railrun: %s\n", error.c_str());
@@ -75,14 +85,15 @@ int main(int argc, char** argv) {
   }
 
   engine::DesktopOptions desktop;
-  desktop.window.width = command->width;
-  desktop.window.height = command->height;
+  desktop.window.width = replay ? replay->header.screen.width : command->width;
+  desktop.window.height = replay ? replay->header.screen.height : command->height;
   desktop.window.fullscreen = command->fullscreen;
   desktop.samples = command->samples;
   if (!command->font.empty()) desktop.font = desktop.boldFont = command->font;
   desktop.screenshot = command->screenshot;
   desktop.frames = command->frames;
   desktop.presses = command->presses;
+  desktop.mouse = command->mouse;
   desktop.benchSeconds = command->benchSeconds;
   if (const std::string problem = engine::DesktopHost::checkDisplay(desktop); !problem.empty()) {
     std::fprintf(stderr, "railrun: %s\n", problem.c_str());
@@ -100,12 +111,19 @@ int main(int argc, char** argv) {
   if (command->offline) options.networkReachable = false;
   options.screenWidth = command->width;
   options.screenHeight = command->height;
+  if (replay) {  // the recording's world, with settings in memory only: a replay stores nothing
+    options.seed = replay->header.seed;
+    options.dataFolder.clear();
+    options.networkReachable = replay->header.network;
+    options.screenWidth = replay->header.screen.width;
+    options.screenHeight = replay->header.screen.height;
+  }
   engine::Engine game(options);
   if (!game.folderInUse().empty()) {
     std::fprintf(stderr, "railrun: %s; quit it or choose another --data-dir\n", game.folderInUse().c_str());
     return 1;
   }
-  game.services().setLaunchUrls(!screenshot && !bench);
+  game.services().setLaunchUrls(!screenshot && !bench && !replay);
 
   railrun::addScenes(game.scenes());
 
@@ -134,8 +152,29 @@ int main(int argc, char** argv) {
   }
   host->onApplicationPause = [&game](bool paused) { game.world().applicationPaused(paused); };
 
+  std::optional<engine::ReplayPlayer> player;
+  std::unique_ptr<railrun::SessionRecording> recording;
+  if (replay) {
+    player.emplace(*replay);
+    player->prepare(game.input(), game.settings());
+    host->playFrom(&*player);
+  } else {
+    // Screenshots and benches are no played runs (a bench's bot plays past the recorder).
+    recording = railrun::SessionRecording::start(game, start, screenshot || bench ? std::filesystem::path() : options.dataFolder,
+                                                 command->record, &error);
+    if (!recording && !command->record.empty()) {
+      std::fprintf(stderr, "railrun: %s\n", error.c_str());
+      return 1;
+    }
+    if (recording) host->recordTo(&recording->writer());
+  }
+
   game.scenes().loadNow(start);
   const int result = host->run();
+  recording.reset();  // finished while the game's state is still there to digest
+  if (player)
+    engine::log().info(fmt::format("replayed {} of {} frames of {}", player->framesPlayed(), replay->frames.size(),
+                                   command->replay.string()));
   const auto& r = host->report();
   if (screenshot && result == 0 && r.frames > 0)
     engine::log().info(fmt::format(

@@ -11,6 +11,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/desktop/frame_target.hpp"
+#include "platform/desktop/replay_file.hpp"
 #include "platform/desktop/scene_renderer.hpp"
 #include "platform/desktop/sdl_events.hpp"
 #include "platform/desktop/ui_renderer.hpp"
@@ -72,6 +73,8 @@ std::unique_ptr<DesktopHost> DesktopHost::open(Engine& engine, const DesktopOpti
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return fail(std::string("cannot start the video system: ") + SDL_GetError());
   host->sdlStarted_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    log().warning(std::string("no game controllers: ") + SDL_GetError());
   // SDL falls back to drawing nowhere when no display is found; a player would see nothing.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const bool invisible = driver == "offscreen" || driver == "dummy";
@@ -100,17 +103,24 @@ int DesktopHost::run() {
   std::uint64_t last = SDL_GetPerformanceCounter();
   const std::uint64_t started = last;
   int frame = 0;
-  while (handleEvents() && !engine_.services().quitRequested()) {
+  for (;;) {
+    if (screenshot && !player_) pushMouseSteps(options_.mouse, frame + 1, *window_);
+    if (!handleEvents() || engine_.services().quitRequested()) break;
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const double realSeconds = screenshot ? kScreenshotFrameSeconds : (frame == 0 ? 1.0 / 60 : secondsBetween(last, now));
+    double realSeconds = screenshot ? kScreenshotFrameSeconds : (frame == 0 ? 1.0 / 60 : secondsBetween(last, now));
     if (frame > 0) report_.worstFrame = std::max(report_.worstFrame, secondsBetween(last, now));
     last = now;
+    if (player_) {
+      const std::optional<double> replayed = player_->nextFrame(engine_.world(), engine_.input(), keyboard_);
+      if (!replayed) break;
+      realSeconds = *replayed;
+    }
     times_.frameBegins();
     if (options_.beforeFrame) options_.beforeFrame();
     for (const KeyPress& press : options_.presses)
-      if (screenshot && press.frame == frame + 1)
-        keyboard_.keyDown(press.key, frame * kScreenshotFrameSeconds, engine_.world(), engine_.input());
+      if (screenshot && !player_ && press.frame == frame + 1) pressKey(press.key, frame * kScreenshotFrameSeconds);
     engine_.frame(realSeconds);
+    if (recorder_) recorder_->frame(realSeconds);
     keyboard_.frameDone();
     renderFrame();
     ++frame;
@@ -155,10 +165,18 @@ void DesktopHost::measureOnePass() {
 
 bool DesktopHost::handleEvents() {
   SDL_Event e;
-  Input& input = engine_.input();
   const bool screenshot = !options_.screenshot.empty();
   while (SDL_PollEvent(&e)) {
-    if (renderers_->pointer.translate(e, *window_, input)) continue;
+    if (player_) {
+      if (!watchDuringReplay(e)) return false;
+      continue;
+    }
+    if (renderers_->pointer.translate(e, *window_, [this](const PointerEvent& p) { pushPointer(p); })) continue;
+    if (gamepads_.plug(e)) continue;
+    if (const auto key = gamepads_.map(e, engine_.world())) {
+      pressKey(*key, secondsBetween(0, SDL_GetPerformanceCounter()));
+      continue;
+    }
     switch (e.type) {
       case SDL_QUIT: return false;
       case SDL_KEYDOWN:
@@ -167,9 +185,9 @@ bool DesktopHost::handleEvents() {
           window_->toggleFullscreen();
         } else if (e.key.keysym.sym == SDLK_F3) {
           if (frameTimeDisplay_) frameTimeDisplay_.reset();
-          else frameTimeDisplay_ = std::make_unique<FrameTimeDisplay>(input);
+          else frameTimeDisplay_ = std::make_unique<FrameTimeDisplay>(engine_.input());
         } else if (const auto key = mappedKey(e.key)) {
-          keyboard_.keyDown(*key, secondsBetween(0, SDL_GetPerformanceCounter()), engine_.world(), input);
+          pressKey(*key, secondsBetween(0, SDL_GetPerformanceCounter()));
         }
         break;
       case SDL_WINDOWEVENT:
@@ -196,16 +214,37 @@ bool DesktopHost::handleEvents() {
   return true;
 }
 
+// A replay's input comes from the file; the window can only end it, or go fullscreen.
+bool DesktopHost::watchDuringReplay(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) return false;
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return true;
+  if (e.key.keysym.sym == SDLK_F11) window_->toggleFullscreen();
+  return e.key.keysym.sym != SDLK_ESCAPE;
+}
+
+void DesktopHost::pressKey(MappedKey key, double seconds) {
+  if (recorder_) recorder_->record(ReplayEvent::ofKey(key, seconds));
+  keyboard_.keyDown(key, seconds, engine_.world(), engine_.input());
+}
+
+void DesktopHost::pushPointer(const PointerEvent& event) {
+  if (recorder_) recorder_->record(ReplayEvent::ofPointer(event));
+  engine_.input().push(event);
+}
+
 void DesktopHost::updateScreen() {
   float dpi = 0;
   const int display = std::max(SDL_GetWindowDisplayIndex(window_->handle()), 0);
   if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) dpi = 96;
+  if (player_) return;  // the replay sets the screen the recording had
   engine_.input().setScreen(window_->drawableWidth(), window_->drawableHeight(), dpi);
+  if (recorder_) recorder_->record(ReplayEvent::ofScreen(engine_.input().screen()));
 }
 
 void DesktopHost::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  if (recorder_) recorder_->record(ReplayEvent::ofPause(paused));
   if (onApplicationPause) onApplicationPause(paused);
 }
 

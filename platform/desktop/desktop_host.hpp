@@ -10,6 +10,10 @@
 // pictures of any screen for tests and docs. Bench mode runs unpaced frames for a
 // while, then as many one-pass frames, for their cost. Both, and the frame-time display
 // (F3), time each frame with the GPU finished (frame_times.hpp).
+//
+// Game controllers play through the keyboard mapper's keys (gamepad_mapper.hpp). A
+// replay writer, when given, records everything that enters the engine; a replay
+// player, when given, takes the place of the player's input and the clock.
 
 #include <filesystem>
 #include <functional>
@@ -19,12 +23,17 @@
 
 #include "platform/desktop/frame_time_display.hpp"
 #include "platform/desktop/frame_times.hpp"
+#include "platform/desktop/gamepad_mapper.hpp"
 #include "platform/desktop/keyboard_mapper.hpp"
+#include "platform/desktop/scripted_mouse.hpp"
 #include "platform/desktop/window.hpp"
 
 namespace engine {
 
 class Engine;
+class ReplayPlayer;
+class ReplayWriter;
+struct PointerEvent;
 
 struct DesktopOptions {
   WindowOptions window;
@@ -40,6 +49,7 @@ struct DesktopOptions {
   double benchSeconds = 0;           // bench mode when above 0
   // Called before every engine frame (a bench's autoplay bot plays here).
   std::function<void()> beforeFrame;
+  std::vector<MouseStep> mouse;      // screenshot mode: mouse steps on the way
 };
 
 class DesktopHost {
@@ -62,6 +72,12 @@ class DesktopHost {
   // and false when it comes back; only on a change. Set by the program's wiring.
   std::function<void(bool paused)> onApplicationPause;
   KeyboardMapper& keyboard() { return keyboard_; }
+  // Records every later input, screen change, pause and frame time to writer (not owned;
+  // null stops recording).
+  void recordTo(ReplayWriter* writer) { recorder_ = writer; }
+  // Plays player's frames instead of the player's input and the clock; the program then
+  // ends with the replay, and the window's input can only stop it (close, Esc).
+  void playFrom(ReplayPlayer* player) { player_ = player; }
 
   // What the run cost, for reports and benchmarks.
   struct Report {
@@ -79,6 +95,9 @@ class DesktopHost {
   struct Renderers;
   DesktopHost(Engine& engine, DesktopOptions options);
   bool handleEvents();  // false: quit
+  bool watchDuringReplay(const SDL_Event& e);  // false: stop
+  void pressKey(MappedKey key, double seconds);
+  void pushPointer(const PointerEvent& event);
   void renderFrame();
   void setPaused(bool paused);
   void updateScreen();  // the window's drawable size and density to the engine's Input
@@ -93,6 +112,9 @@ class DesktopHost {
   KeyboardMapper keyboard_;
   FrameTimes times_;
   std::unique_ptr<FrameTimeDisplay> frameTimeDisplay_;  // while F3 shows it
+  GamepadMapper gamepads_;
+  ReplayWriter* recorder_ = nullptr;
+  ReplayPlayer* player_ = nullptr;
   bool paused_ = false;
   bool sdlStarted_ = false;
   Report report_;

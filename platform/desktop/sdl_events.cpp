@@ -32,6 +32,11 @@ int buttonIndex(Uint8 sdlButton) {
 }  // namespace
 
 bool PointerTranslator::translate(const SDL_Event& e, const Window& window, Input& input) {
+  return translate(e, window, [&input](const PointerEvent& p) { input.push(p); });
+}
+
+bool PointerTranslator::translate(const SDL_Event& e, const Window& window, const PointerSink& sink) {
+  using Kind = PointerEvent::Kind;
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -40,32 +45,31 @@ bool PointerTranslator::translate(const SDL_Event& e, const Window& window, Inpu
       const int button = buttonIndex(e.button.button);
       if (button < 0) return false;
       const Vec2 at = toPixels(window, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      if (e.type == SDL_MOUSEBUTTONDOWN) input.pushPress(at, button);
-      else input.pushRelease(at, button);
+      sink({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, at, button});
       return true;
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-      input.pushMove(toPixels(window, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      sink({Kind::Move, toPixels(window, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
       return true;
     case SDL_FINGERDOWN:
       if (finger_) return false;  // only the first finger is the pointer
       finger_ = e.tfinger.fingerId;
-      input.pushPress(fingerPixels(window, e.tfinger.x, e.tfinger.y));
+      sink({Kind::Press, fingerPixels(window, e.tfinger.x, e.tfinger.y), 0});
       return true;
     case SDL_FINGERMOTION:
       if (finger_ != e.tfinger.fingerId) return false;
-      input.pushMove(fingerPixels(window, e.tfinger.x, e.tfinger.y));
+      sink({Kind::Move, fingerPixels(window, e.tfinger.x, e.tfinger.y), 0});
       return true;
     case SDL_FINGERUP:
       if (finger_ != e.tfinger.fingerId) return false;
       finger_.reset();
-      input.pushRelease(fingerPixels(window, e.tfinger.x, e.tfinger.y));
-      input.pushLeave();  // a lifted finger hovers over nothing
+      sink({Kind::Release, fingerPixels(window, e.tfinger.x, e.tfinger.y), 0});
+      sink({Kind::Leave, {}, 0});  // a lifted finger hovers over nothing
       return true;
     case SDL_WINDOWEVENT:
       if (e.window.event != SDL_WINDOWEVENT_LEAVE) return false;
-      input.pushLeave();
+      sink({Kind::Leave, {}, 0});
       return true;
     default:
       return false;

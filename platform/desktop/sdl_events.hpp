@@ -4,18 +4,23 @@
 
 #include <SDL_events.h>
 
+#include <functional>
 #include <optional>
 
 namespace engine {
 
 class Input;
 class Window;
+struct PointerEvent;
 enum class MappedKey;
 
 class PointerTranslator {
  public:
-  // Queues the pointer event that e stands for, if any; true when it was one.
+  using PointerSink = std::function<void(const PointerEvent&)>;
+  // Queues the pointer events that e stands for, if any, on input; true when it was one.
   bool translate(const SDL_Event& e, const Window& window, Input& input);
+  // The same, handing the events to sink (which may record them before queueing).
+  bool translate(const SDL_Event& e, const Window& window, const PointerSink& sink);
 
  private:
   std::optional<SDL_FingerID> finger_;  // the finger that is the pointer, while down

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,34 +13,12 @@
 #include <string>
 
 #include "platform/media/bitmap.hpp"
+#include "tests/desktop/railrun_program.hpp"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The test program is build/<preset>/tests/test_desktop; the game is build/<preset>/app/railrun.
-fs::path railrunProgram() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "railrun"; }
-
-struct ProgramRun {
-  int status = -1;
-  std::string output;  // stdout and stderr
-};
-
-ProgramRun runRailrun(const std::string& arguments) {
-  // Under the sanitizers, the GL driver's allocations look leaked once SDL unloads it
-  // at exit; the engine's own leaks are caught by the headless tests.
-  const std::string command = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" +
-                              railrunProgram().string() + "' " + arguments + " 2>&1";
-  ProgramRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 struct Average {
   float r = 0, g = 0, b = 0;
