@@ -33,6 +33,8 @@ Controls (docs/controls.md):
     Start                  pause
     west (X) twice quickly hoverboard
   F11                      fullscreen on / off
+While a replay plays, Esc or closing the window stops it.
+Each played session (not --screenshot) is recorded as last-run.replay in the data folder, the last 5 kept.
 
 Simulated ad networks (docs/ads.md): every network fills every ad after 0.5 s unless
 the data folder's adnetworks.txt says otherwise, one line each:
