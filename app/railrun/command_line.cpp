@@ -29,6 +29,7 @@ Controls (docs/controls.md):
   game controller:
     left stick, d-pad      as the arrows (swipes in a run, the focus on a screen)
     south (A)              jump; on a screen the focused or main button
+    north (Y)              the run's action (boost); on a screen as south
     east (B)               roll; on a screen the back button
     Start                  pause
     west (X) twice quickly hoverboard

@@ -27,6 +27,7 @@ std::optional<MappedKey> GamepadMapper::button(Uint8 button, const World& world)
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return MappedKey::Up;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return MappedKey::Down;
     case SDL_CONTROLLER_BUTTON_A: return MappedKey::Space;
+    case SDL_CONTROLLER_BUTTON_Y: return MappedKey::Enter;
     case SDL_CONTROLLER_BUTTON_B:
       navigation_.refresh(world);
       return navigation_.screenShown() ? MappedKey::Escape : MappedKey::Down;

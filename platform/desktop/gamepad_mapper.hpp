@@ -5,6 +5,7 @@
 //   pad                      key       in a run             on a screen
 //   left stick, d-pad        arrows    swipes               moves the focus
 //   south (A)                Space     jump                 focused, else main button
+//   north (Y)                Enter     the run's action     focused, else main button
 //   east (B)                 Down/Esc  roll                 back button
 //   Start                    Esc       pause                back button
 //   west (X) twice quickly   Shift     hoverboard           nothing

@@ -68,7 +68,7 @@ TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTh
 
   const ProgramRun simulated = runProgram("railrun-sim", "--replay " + quoted(recording) + " --json");
   ASSERT_EQ(simulated.status, 0) << simulated.output.substr(0, 2000);
-  EXPECT_NE(simulated.output.find("\"mainlv\""), std::string::npos);
+  EXPECT_NE(simulated.output.find("\"Playermuving.isplay\": true"), std::string::npos) << "a run went on";
 
   // In the window, with a data folder of its own that the replay must leave alone.
   const ProgramRun windowed = runProgram("railrun", "--mute --frames 660 --screenshot " + quoted(folder / "replayed.png") +
