@@ -133,7 +133,7 @@ int DesktopHost::run() {
       times_.frameEnds();
     }
     if (lastFrame) break;
-    if (!screenshot && !bench) pace(now);
+    if (!screenshot && !bench) pace(now, player_ ? realSeconds : 0);  // a replay keeps its recorded pace
   }
   report_.seconds = secondsBetween(started, SDL_GetPerformanceCounter());
   report_.timed = times_.summary();
@@ -233,10 +233,10 @@ void DesktopHost::pushPointer(const PointerEvent& event) {
 }
 
 void DesktopHost::updateScreen() {
+  if (player_) return;  // the replay sets the screen the recording had
   float dpi = 0;
   const int display = std::max(SDL_GetWindowDisplayIndex(window_->handle()), 0);
   if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) dpi = 96;
-  if (player_) return;  // the replay sets the screen the recording had
   engine_.input().setScreen(window_->drawableWidth(), window_->drawableHeight(), dpi);
   if (recorder_) recorder_->record(ReplayEvent::ofScreen(engine_.input().screen()));
 }
@@ -267,13 +267,13 @@ void DesktopHost::renderFrame() {
 // Vsync paces the frames; this holds them to the game's target frame rate when that is
 // below the display's, and to just above the display's rate where vsync does not block
 // (virtual displays), so that an idle game never spins a core.
-void DesktopHost::pace(std::uint64_t frameStart) {
+void DesktopHost::pace(std::uint64_t frameStart, double atLeast) {
   SDL_DisplayMode mode;
   const int display = std::max(SDL_GetWindowDisplayIndex(window_->handle()), 0);
   const int refresh = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
   const int target = engine_.services().targetFrameRate();
   const double rate = target > 0 && target < refresh ? target : refresh * 1.05;
-  const double budget = 1.0 / rate;
+  const double budget = std::max(1.0 / rate, atLeast);
   for (;;) {
     const double left = budget - secondsBetween(frameStart, SDL_GetPerformanceCounter());
     if (left <= 0) break;

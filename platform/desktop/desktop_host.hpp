@@ -101,7 +101,7 @@ class DesktopHost {
   void renderFrame();
   void setPaused(bool paused);
   void updateScreen();  // the window's drawable size and density to the engine's Input
-  void pace(std::uint64_t frameStart);
+  void pace(std::uint64_t frameStart, double atLeast);  // atLeast: seconds the frame should last
   bool timed() const;  // frames end with glFinish and are measured
   void measureOnePass();
 
