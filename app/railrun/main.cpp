@@ -25,6 +25,7 @@
 #include "platform/storage/settings.hpp"
 #include "platform/ui/button.hpp"
 #include "sim/bot.hpp"
+#include "sim/replay.hpp"
 
 namespace {
 
@@ -172,9 +173,16 @@ int main(int argc, char** argv) {
   game.scenes().loadNow(start);
   const int result = host->run();
   recording.reset();  // finished while the game's state is still there to digest
-  if (player)
+  if (player) {
     engine::log().info(fmt::format("replayed {} of {} frames of {}", player->framesPlayed(), replay->frames.size(),
                                    command->replay.string()));
+    // Played to its end, a replay must end where its recording did (or the build differs).
+    if (player->finished() && !replay->state.empty() && sim::replayState(game) != replay->state) {
+      std::fprintf(stderr, "railrun: %s: the replay ended in another state than its recording\n",
+                   command->replay.string().c_str());
+      return 1;
+    }
+  }
   const auto& r = host->report();
   if (screenshot && result == 0 && r.frames > 0)
     engine::log().info(fmt::format(

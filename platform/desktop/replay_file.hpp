@@ -136,6 +136,8 @@ class ReplayPlayer {
   // came after it and returns nothing.
   std::optional<double> nextFrame(World& world, Input& input, KeyboardMapper& keys);
   std::size_t framesPlayed() const { return frame_; }
+  // Every frame and event has been fed.
+  bool finished() const { return frame_ == replay_.frames.size() && event_ == replay_.events.size(); }
   const Replay& replay() const { return replay_; }
 
  private:

@@ -32,6 +32,17 @@ std::string readAll(const fs::path& file) {
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
+// Writes replay anew, as a recording would, keeping its recorded final state.
+void rewrite(const Replay& replay, const fs::path& file) {
+  auto writer = ReplayWriter::create(file, replay.header, [&] { return replay.state; }, nullptr);
+  std::size_t event = 0;
+  for (const Replay::Frame& frame : replay.frames) {
+    for (; event < frame.eventsEnd; ++event) writer->record(replay.events[event]);
+    writer->frame(frame.realSeconds);
+  }
+  for (; event < replay.events.size(); ++event) writer->record(replay.events[event]);
+}
+
 class ReplayWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,7 +57,7 @@ class ReplayWindowTest : public ::testing::Test {
 };
 
 TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTheWindow) {
-  // PLAY by mouse, then keys, a mouse swipe and a hoverboard in the run.
+  // PLAY by mouse, then in the run keys, a mouse swipe and a Shift pair (a double tap).
   const fs::path recording = folder / "session.replay";
   const ProgramRun recorded = runRailrun(
       "--mute --offline --seed 7 --frames 660 --data-dir " + quoted(folder / "data") + " --screenshot " +
@@ -78,6 +89,21 @@ TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTh
   EXPECT_NE(windowed.output.find("replayed 660 of 660 frames"), std::string::npos) << windowed.output;
   EXPECT_EQ(readAll(folder / "replayed.png"), readAll(folder / "recorded.png")) << "the same last frame";
   EXPECT_TRUE(fs::is_empty(folder / "home")) << "a replay stores nothing";
+
+  // A jump for the roll: both programs notice that the session went otherwise.
+  Replay changed = *replay;
+  for (ReplayEvent& e : changed.events)
+    if (e.kind == ReplayEvent::Kind::Key && e.key == MappedKey::Down) e.key = MappedKey::Up;
+  const fs::path other = folder / "changed.replay";
+  rewrite(changed, other);
+  const ProgramRun simulatedOther = runProgram("railrun-sim", "--replay " + quoted(other));
+  EXPECT_EQ(simulatedOther.status, 1) << simulatedOther.output;
+  const ProgramRun windowedOther =
+      runRailrun("--mute --frames 660 --screenshot " + quoted(folder / "changed.png") + " --replay " + quoted(other));
+  EXPECT_EQ(windowedOther.status, 1) << windowedOther.output;
+  EXPECT_NE(windowedOther.output.find(other.string() + ": the replay ended in another state than its recording\n"),
+            std::string::npos)
+      << windowedOther.output;
 }
 
 TEST_F(ReplayWindowTest, RefusedReplaysStopBothProgramsWithOneLine) {

@@ -96,7 +96,7 @@ class ReplayTest : public ::testing::Test {
         host.pointer({engine::PointerEvent::Kind::Move, {700, 300}, 0});
       }
       if (frame == 732) host.pointer({engine::PointerEvent::Kind::Release, {800, 300}, 0});
-      if (frame == 760) {  // a hoverboard
+      if (frame == 760) {  // a double tap
         host.press(MappedKey::Shift, clock);
         host.press(MappedKey::Shift, clock + 0.2);
       }
