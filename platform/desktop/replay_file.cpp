@@ -312,6 +312,7 @@ void ReplayWriter::frame(double realSeconds) {
   if (finished_) return;
   ++frames_;
   put(fmt::format("{} frame {}", frames_, realSeconds));
+  out_.flush();  // what a crash cuts short is still there to read, up to its last frame
   if (frames_ >= kMostFrames) finish();
 }
 

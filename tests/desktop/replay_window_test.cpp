@@ -138,11 +138,10 @@ TEST_F(ReplayWindowTest, EveryPlayedSessionIsTheNewestOfAFewLastRuns) {
           static_cast<char*>(nullptr));
     _exit(127);
   }
-  // The last runs shift once the window is open (and SDL turns SIGTERM into a quit);
-  // then let it play a little.
-  for (int i = 0; i < 600 && !fs::exists(data / "last-run.1.replay"); ++i)
+  // The recording starts once the window is open (and SDL turns SIGTERM into a quit);
+  // let it play a few frames.
+  for (int i = 0; i < 1200 && readAll(data / "last-run.replay").find("\n5 frame ") == std::string::npos; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  std::this_thread::sleep_for(std::chrono::seconds(1));
   kill(child, SIGTERM);
   int status = 0;
   waitpid(child, &status, 0);
@@ -154,7 +153,7 @@ TEST_F(ReplayWindowTest, EveryPlayedSessionIsTheNewestOfAFewLastRuns) {
   std::string error;
   const auto replay = readReplay(data / "last-run.replay", &error);
   ASSERT_TRUE(replay) << error;
-  EXPECT_GT(replay->frames.size(), 0u);
+  EXPECT_GE(replay->frames.size(), 5u);
   const ProgramRun simulated = runProgram("railrun-sim", "--replay " + quoted(data / "last-run.replay"));
   EXPECT_EQ(simulated.status, 0) << simulated.output;
 }
