@@ -17,8 +17,11 @@ nlohmann::json finalSnapshot(engine::Engine& engine) {
   return takeSnapshot(engine, runner ? &runner->gameObject() : nullptr, 0);
 }
 
+// The log tells of the host (graphics, audio output), and the analytics files of every
+// session the data folder has seen: neither is the session's state.
 std::string digest(nlohmann::json snapshot) {
   snapshot.erase("log");
+  snapshot.erase("analytics");
   return engine::sha256Hex(snapshot.dump());
 }
 
@@ -33,7 +36,7 @@ ReplayOutcome playReplay(const engine::Replay& replay) {
   options.networkReachable = replay.header.network;
   Session session(options);
   engine::ReplayPlayer player(replay);
-  player.prepare(session.engine().input(), session.engine().settings());
+  player.prepare(session.engine());
   session.begin();
   engine::KeyboardMapper keys;
   while (const std::optional<double> seconds = player.nextFrame(session.world(), session.engine().input(), keys)) {

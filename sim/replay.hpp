@@ -15,8 +15,9 @@ struct Replay;
 namespace sim {
 
 // A digest of the engine's state as the simulator's snapshot shows it, less its log
-// lines (which tell of the host: graphics, audio output). A replay that plays true
-// ends with the digest its recording ended with.
+// lines (which tell of the host: graphics, audio output) and the analytics files' counts
+// (which tell of every session the data folder has seen). A replay that plays true ends
+// with the digest its recording ended with.
 std::string replayState(engine::Engine& engine);
 
 struct ReplayOutcome {

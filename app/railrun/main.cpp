@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<railrun::SessionRecording> recording;
   if (replay) {
     player.emplace(*replay);
-    player->prepare(game.input(), game.settings());
+    player->prepare(game);
     host->playFrom(&*player);
   } else {
     // Screenshots and benches are no played runs (a bench's bot plays past the recorder).

@@ -1,5 +1,6 @@
 #include "app/railrun/session_recording.hpp"
 
+#include <fstream>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -39,6 +40,10 @@ std::unique_ptr<SessionRecording> SessionRecording::start(engine::Engine& game, 
   header.network = game.services().networkReachable();
   header.screen = game.input().screen();
   for (const auto& [key, value] : game.settings().entries()) header.settings.emplace(key, value);
+  if (!dataFolder.empty()) {
+    std::ifstream script(dataFolder / "adnetworks.txt");
+    for (std::string line; std::getline(script, line);) header.adNetworks.push_back(line);
+  }
 
   std::unique_ptr<SessionRecording> recording(new SessionRecording());
   const std::filesystem::path newest = dataFolder.empty() ? std::filesystem::path() : rotateLastRuns(dataFolder);

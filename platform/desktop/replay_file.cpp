@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/world.hpp"
+#include "platform/scene/engine.hpp"
+#include "platform/services/ad_networks.hpp"
+#include "platform/services/services.hpp"
 #include "platform/desktop/key_names.hpp"
 
 namespace engine {
@@ -132,6 +135,12 @@ bool parseHeaderLine(std::string_view line, ReplayHeader& header) {
   }
   if (name == "screen") return parseScreen(rest, header.screen) && rest.empty();
   if (name == "setting") return parseSetting(rest, header);
+  if (name == "adnetwork") {
+    std::optional<std::string> line = takeQuoted(rest);
+    if (!line || !rest.empty()) return false;
+    header.adNetworks.push_back(std::move(*line));
+    return true;
+  }
   return false;
 }
 
@@ -293,6 +302,7 @@ std::unique_ptr<ReplayWriter> ReplayWriter::create(const std::filesystem::path& 
   w->put(fmt::format("network {}", header.network ? 1 : 0));
   w->put(fmt::format("screen {} {} {}", header.screen.width, header.screen.height, header.screen.dpi));
   for (const auto& [key, value] : header.settings) w->put(settingLine(key, value));
+  for (const std::string& line : header.adNetworks) w->put("adnetwork " + jsonQuoted(line));
   return w;
 }
 
@@ -329,9 +339,10 @@ bool ReplayWriter::finish() {
 
 // ---- ReplayPlayer ----
 
-void ReplayPlayer::prepare(Input& input, Settings& settings) const {
+void ReplayPlayer::prepare(Engine& engine) const {
   const Screen& s = replay_.header.screen;
-  input.setScreen(s.width, s.height, s.dpi);
+  engine.input().setScreen(s.width, s.height, s.dpi);
+  Settings& settings = engine.settings();
   for (const auto& [key, value] : replay_.header.settings)
     std::visit(
         [&](const auto& v) {
@@ -341,6 +352,13 @@ void ReplayPlayer::prepare(Input& input, Settings& settings) const {
           else settings.setString(key, v);
         },
         value);
+  // As the engine reads the file: comments and blank lines skipped, nothing from a bad line on.
+  std::string error;
+  for (std::string line : replay_.header.adNetworks) {
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (!engine.services().adNetworks().scriptLine(line, error)) break;
+  }
 }
 
 void ReplayPlayer::feed(std::size_t end, World& world, Input& input, KeyboardMapper& keys) {

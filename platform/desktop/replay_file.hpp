@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class Engine;
+
 // One thing that entered the engine between two frames.
 struct ReplayEvent {
   enum class Kind { Pointer, Key, Screen, Pause };
@@ -67,6 +69,7 @@ struct ReplayHeader {
   bool network = false;  // a network was reachable at the start
   Screen screen;         // the screen when the start scene loaded
   std::map<std::string, Settings::Value, std::less<>> settings;  // stored settings at the start
+  std::vector<std::string> adNetworks;  // lines of the data folder's script of the simulated ad networks
 };
 
 struct Replay {
@@ -129,8 +132,9 @@ class ReplayPlayer {
  public:
   explicit ReplayPlayer(const Replay& replay) : replay_(replay) {}  // replay outlives the player
 
-  // The screen and stored settings of the start; call before the start scene loads.
-  void prepare(Input& input, Settings& settings) const;
+  // The screen, stored settings and ad-network script of the start; call before the
+  // start scene loads.
+  void prepare(Engine& engine) const;
   // Feeds the events before the next frame to input and keys (key presses reach world
   // through keys) and returns that frame's real time; after the last frame, feeds what
   // came after it and returns nothing.

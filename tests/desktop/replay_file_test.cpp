@@ -42,6 +42,7 @@ class ReplayFileTest : public ::testing::Test {
     h.network = true;
     h.screen = {720, 1280, 160.5f};
     h.settings = {{"coin", 1234}, {"volume", 0.1f}, {"name \"odd\" key", std::string("two words\nand \"quotes\" é")}};
+    h.adNetworks = {"* * fail", "", "fb interstitial ok 2  # a comment"};
     auto w = ReplayWriter::create(file, h, [state] { return state; }, nullptr);
     ASSERT_TRUE(w);
     w->record(ReplayEvent::ofScreen({720, 1280, 160.5f}));
@@ -76,6 +77,7 @@ TEST_F(ReplayFileTest, ARecordingReadsBackExactly) {
   EXPECT_EQ(std::get<std::int32_t>(r->header.settings.at("coin")), 1234);
   EXPECT_EQ(std::get<float>(r->header.settings.at("volume")), 0.1f);
   EXPECT_EQ(std::get<std::string>(r->header.settings.at("name \"odd\" key")), "two words\nand \"quotes\" é");
+  EXPECT_EQ(r->header.adNetworks, (std::vector<std::string>{"* * fail", "", "fb interstitial ok 2  # a comment"}));
   ASSERT_EQ(r->frames.size(), 3u);
   EXPECT_EQ(r->frames[0].realSeconds, 1.0 / 60);
   EXPECT_EQ(r->frames[1].realSeconds, 0.0333333333333333);

@@ -16,6 +16,8 @@
 #include "platform/desktop/replay_file.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scene/engine.hpp"
+#include "platform/services/ad_networks.hpp"
+#include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
 #include "runner/playermuving.hpp"
 #include "sim/session.hpp"
@@ -33,10 +35,15 @@ class RecordingHost {
   RecordingHost(Session& session, const fs::path& file) : session_(session) {
     engine::ReplayHeader header;
     header.seed = 77;
-    header.scene = 4;
+    header.scene = 0;
+    header.network = false;
     header.screen = input().screen();
     session.engine().settings().setInt("coin", 500);  // stored before the start, so replayed from the header
     for (const auto& [key, value] : session.engine().settings().entries()) header.settings.emplace(key, value);
+    // As if the data folder scripted the ad networks: no network fills.
+    header.adNetworks = {"# no network fills", "* * fail"};
+    std::string error;
+    session.engine().services().adNetworks().scriptLine("* * fail", error);
     writer_ = engine::ReplayWriter::create(file, header, [&session] { return replayState(session.engine()); }, nullptr);
   }
   engine::Input& input() { return session_.engine().input(); }
@@ -82,6 +89,8 @@ class ReplayTest : public ::testing::Test {
   nlohmann::json recordSession() {
     SessionOptions options;
     options.seed = 77;
+    options.startScene = 0;  // consent and boot first, where the ad layer starts
+    options.offline = true;  // as the header says
     Session session(options);
     RecordingHost host(session, file);
     session.begin();
@@ -137,7 +146,11 @@ TEST_F(ReplayTest, AReplayEndsInTheRecordedStateAndOnlyWithTheRecordedFrameTimes
   engine::Replay evenFrames = *replay;
   for (auto& frame : evenFrames.frames) frame.realSeconds = 1.0 / 60;
   EXPECT_FALSE(playReplay(evenFrames).matches);
-  // So is one swipe less.
+  // So is one without the ad networks' script.
+  engine::Replay unscripted = *replay;
+  unscripted.header.adNetworks.clear();
+  EXPECT_FALSE(playReplay(unscripted).matches);
+  // And one with a swipe the other way.
   engine::Replay oneKeyLess = *replay;
   for (auto& e : oneKeyLess.events)
     if (e.kind == ReplayEvent::Kind::Key && e.key == MappedKey::Left) e.key = MappedKey::Right;
