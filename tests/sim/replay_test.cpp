@@ -85,7 +85,8 @@ class ReplayTest : public ::testing::Test {
   void TearDown() override { fs::remove(file); }
 
   // Records a scripted session: the menu, a run with keys, a mouse swipe, a hoverboard,
-  // a pause and a resize, over frames of uneven length. Returns the final snapshot.
+  // a pause and a resize, over frames of uneven length. The menu part waits as a player
+  // would: for PLAY to show, past the greeting panels. Returns the final snapshot.
   nlohmann::json recordSession() {
     SessionOptions options;
     options.seed = 77;
@@ -95,26 +96,42 @@ class ReplayTest : public ::testing::Test {
     RecordingHost host(session, file);
     session.begin();
     double clock = 100;
-    for (int frame = 1; frame <= 960; ++frame) {
-      const double seconds = frame == 700 ? 0.25 : 1.0 / 60 + 0.004 * ((frame * 7919) % 5);
-      if (frame == 560) host.press(MappedKey::Enter, clock);  // PLAY, once the start track is placed
-      if (frame == 650) host.press(MappedKey::Left, clock);
-      if (frame == 690) host.press(MappedKey::Up, clock);
-      if (frame == 730) {
+    int frame = 0;
+    const auto step = [&](double seconds) {
+      host.frame(seconds);
+      clock += seconds;
+      ++frame;
+    };
+    const auto unevenFrame = [&] { return 1.0 / 60 + 0.004 * ((frame * 7919) % 5); };
+    const auto shown = [&](const char* name) { return session.world().find(name) != nullptr; };
+
+    while (frame < 1200 && !shown("startbutton")) step(unevenFrame());
+    for (int panel = 0; panel < 3 && (shown("Welcome") || shown("Rate") || shown("DailyRewardPanel")); ++panel) {
+      host.press(MappedKey::Escape, clock);
+      step(unevenFrame());
+    }
+    host.press(MappedKey::Enter, clock);  // PLAY
+    for (const int limit = frame + 300; frame < limit && !Playermuving::isplay;) step(unevenFrame());
+    startedRun = Playermuving::isplay;
+    // The run's input, by frames since it started.
+    for (const int start = frame; frame - start < 400;) {
+      const int at = frame - start;
+      if (at == 90) host.press(MappedKey::Left, clock);
+      if (at == 130) host.press(MappedKey::Up, clock);
+      if (at == 170) {
         host.pointer({engine::PointerEvent::Kind::Press, {500, 300}, 0});
         host.pointer({engine::PointerEvent::Kind::Move, {700, 300}, 0});
       }
-      if (frame == 732) host.pointer({engine::PointerEvent::Kind::Release, {800, 300}, 0});
-      if (frame == 760) {  // a double tap
+      if (at == 172) host.pointer({engine::PointerEvent::Kind::Release, {800, 300}, 0});
+      if (at == 200) {  // a double tap
         host.press(MappedKey::Shift, clock);
         host.press(MappedKey::Shift, clock + 0.2);
       }
-      if (frame == 790) host.pause(true);
-      if (frame == 820) host.pause(false);
-      if (frame == 840) host.screen(1000, 700);
-      if (frame == 870) host.press(MappedKey::Down, clock);
-      host.frame(seconds);
-      clock += seconds;
+      if (at == 230) host.pause(true);
+      if (at == 260) host.pause(false);
+      if (at == 280) host.screen(1000, 700);
+      if (at == 310) host.press(MappedKey::Down, clock);
+      step(at == 140 ? 0.25 : unevenFrame());
     }
     recordedPlaying = Playermuving::isplay;
     host.press(MappedKey::Escape, clock);  // after the last frame: the pause button
@@ -125,12 +142,14 @@ class ReplayTest : public ::testing::Test {
   }
 
   fs::path file;
+  bool startedRun = false;
   bool recordedPlaying = false;
 };
 
 TEST_F(ReplayTest, AReplayEndsInTheRecordedStateAndOnlyWithTheRecordedFrameTimes) {
   const nlohmann::json recorded = recordSession();
-  ASSERT_TRUE(recordedPlaying) << "the scripted session should have started a run";
+  ASSERT_TRUE(startedRun) << "PLAY should have started a run";
+  ASSERT_TRUE(recordedPlaying) << "the scripted session should still be in its run";
   ASSERT_GT(recorded["runner"]["position"]["z"].get<double>(), 30);
   EXPECT_EQ(recorded["settings"]["coin"], 500);
 
