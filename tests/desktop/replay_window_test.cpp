@@ -57,24 +57,29 @@ class ReplayWindowTest : public ::testing::Test {
 };
 
 TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTheWindow) {
-  // PLAY by mouse, then in the run keys, a mouse swipe and a Shift pair (a double tap).
+  // The window's frames must be given up front, at 1/60 s each. A fresh data folder
+  // opens on the consent and boot scenes, then the 5 s loading screen: the menu shows
+  // near frame 500 under the welcome panel. Esc at 560 passes it a second later, Esc at
+  // 580 the rate panel it leads to; PLAY by mouse at 620, its start track long placed.
+  // The run begins 1.3 s later (near 700); in it keys, a mouse swipe and a Shift pair
+  // (a double tap) from 760 on.
   const fs::path recording = folder / "session.replay";
   const ProgramRun recorded = runRailrun(
-      "--mute --offline --seed 7 --frames 660 --data-dir " + quoted(folder / "data") + " --screenshot " +
+      "--mute --offline --seed 7 --frames 830 --data-dir " + quoted(folder / "data") + " --screenshot " +
       quoted(folder / "recorded.png") + " --record " + quoted(recording) +
-      " --mouse down:640:595@470,up:640:595@472,down:640:500@600,move:640:420@601,move:640:330@602,up:640:330@603"
-      " --press left@590,shift@610,shift@616,down@630");
+      " --mouse down:640:595@620,up:640:595@622,down:640:500@770,move:640:420@771,move:640:330@772,up:640:330@773"
+      " --press esc@560,esc@580,left@760,shift@780,shift@786,down@800");
   ASSERT_EQ(recorded.status, 0) << recorded.output;
   std::string error;
   const auto replay = readReplay(recording, &error);
   ASSERT_TRUE(replay) << error;
-  EXPECT_EQ(replay->frames.size(), 660u);
+  EXPECT_EQ(replay->frames.size(), 830u);
   int keys = 0, presses = 0;
   for (const ReplayEvent& e : replay->events) {
     keys += e.kind == ReplayEvent::Kind::Key;
     presses += e.kind == ReplayEvent::Kind::Pointer && e.pointer.kind == PointerEvent::Kind::Press;
   }
-  EXPECT_EQ(keys, 4);
+  EXPECT_EQ(keys, 6);
   EXPECT_EQ(presses, 2);
 
   const ProgramRun simulated = runProgram("railrun-sim", "--replay " + quoted(recording) + " --json");
@@ -82,11 +87,11 @@ TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTh
   EXPECT_NE(simulated.output.find("\"Playermuving.isplay\": true"), std::string::npos) << "a run went on";
 
   // In the window, with a data folder of its own that the replay must leave alone.
-  const ProgramRun windowed = runProgram("railrun", "--mute --frames 660 --screenshot " + quoted(folder / "replayed.png") +
+  const ProgramRun windowed = runProgram("railrun", "--mute --frames 830 --screenshot " + quoted(folder / "replayed.png") +
                                                         " --replay " + quoted(recording),
                                          "XDG_DATA_HOME=" + quoted(folder / "home"));
   ASSERT_EQ(windowed.status, 0) << windowed.output;
-  EXPECT_NE(windowed.output.find("replayed 660 of 660 frames"), std::string::npos) << windowed.output;
+  EXPECT_NE(windowed.output.find("replayed 830 of 830 frames"), std::string::npos) << windowed.output;
   EXPECT_EQ(readAll(folder / "replayed.png"), readAll(folder / "recorded.png")) << "the same last frame";
   EXPECT_TRUE(fs::is_empty(folder / "home")) << "a replay stores nothing";
 
@@ -99,7 +104,7 @@ TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTh
   const ProgramRun simulatedOther = runProgram("railrun-sim", "--replay " + quoted(other));
   EXPECT_EQ(simulatedOther.status, 1) << simulatedOther.output;
   const ProgramRun windowedOther =
-      runRailrun("--mute --frames 660 --screenshot " + quoted(folder / "changed.png") + " --replay " + quoted(other));
+      runRailrun("--mute --frames 830 --screenshot " + quoted(folder / "changed.png") + " --replay " + quoted(other));
   EXPECT_EQ(windowedOther.status, 1) << windowedOther.output;
   EXPECT_NE(windowedOther.output.find(other.string() + ": the replay ended in another state than its recording\n"),
             std::string::npos)
