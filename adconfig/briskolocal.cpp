@@ -1,7 +1,6 @@
 #include "adconfig/briskolocal.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "adconfig/ad_context.hpp"
@@ -16,6 +15,7 @@
 #include "ads/chartboost_ads.hpp"
 #include "ads/facebook_ads.hpp"
 #include "ads/facebook_sdk.hpp"
+#include "ads/house_ad_cache.hpp"
 #include "ads/house_ads.hpp"
 #include "ads/ironsource_ads.hpp"
 #include "ads/popup_view.hpp"
@@ -314,21 +314,23 @@ engine::Routine Briskolocal::iconPrefetch() {
     const auto& urls = BriskoAds::arrpackages.get();
     if (iterateicon >= static_cast<int>(urls.size())) co_return;
     url = urls[static_cast<std::size_t>(iterateicon)];
-    const auto product = BriskoAds::GetProductName(url);
-    tempaddpackage = product.value_or("");
-    if (!url.empty() && product && !data.empty()) {
-      const std::filesystem::path file = data / (tempaddpackage + ".png");
-      std::error_code ec;
-      if (std::filesystem::exists(file, ec)) {
+    const auto package = HouseAdCache::packageOf(url);
+    tempaddpackage = package.value_or("");
+    if (package && !data.empty()) {
+      const std::filesystem::path file = HouseAdCache::iconFile(data, *package);
+      std::string reason;
+      if (HouseAdCache::readImage(file, &reason)) {
         co_await engine::nextFrame();
       } else {
+        if (!reason.empty()) engine::log().warning("house ad: cached icon refused, fetched again: " + reason);
         auto request = adHttp().get(url);
         while (!request->done()) co_await engine::nextFrame();
         if (!request->error().empty()) {
           engine::log().info("Internet not connected-- couldnot find icon");
           co_return;
         }
-        std::ofstream(file, std::ios::binary) << request->text();
+        if (engine::decodeImage(request->bytes(), &reason)) HouseAdCache::writeBytes(file, request->bytes());
+        else engine::log().warning("house ad: the icon " + url + " is no picture: " + reason);
       }
     }
     ++iterateicon;

@@ -8,6 +8,7 @@
 #include "ads/applovin_ads.hpp"
 #include "ads/chartboost_ads.hpp"
 #include "ads/facebook_ads.hpp"
+#include "ads/house_ad_downloads.hpp"
 #include "ads/ironsource_ads.hpp"
 #include "ads/startapp_ads.hpp"
 #include "ads/test_ad_view.hpp"
@@ -59,6 +60,8 @@ engine::GameObject& makeAdManagerTemplate(engine::World& world) {
   manager.addComponent<AdsStartappAdController>();
   manager.addComponent<AdCallingHelper>();
   manager.addComponent<TestAdView>();
+  manager.addComponent<FuLLInster_ImageSaver>();
+  manager.addComponent<MyGifHandler>();
   return manager;
 }
 

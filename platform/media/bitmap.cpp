@@ -1,7 +1,6 @@
 #include "platform/media/bitmap.hpp"
 
-#include <fstream>
-#include <system_error>
+#include "platform/core/atomic_write.hpp"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -44,26 +43,7 @@ bool writePng(const std::filesystem::path& file, const Bitmap& image, std::strin
     if (error) *error = "no picture to write";
     return false;
   }
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) {
-      if (error) *error = "cannot write " + file.string();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) {
-    if (error) *error = "cannot write " + file.string() + ": " + ec.message();
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  return writeFileAtomically(file, png, error);
 }
 
 }  // namespace engine
