@@ -16,6 +16,7 @@
 #include "ads/facebook_ads.hpp"
 #include "ads/facebook_sdk.hpp"
 #include "ads/house_ad_cache.hpp"
+#include "ads/house_ad_screens.hpp"
 #include "ads/house_ads.hpp"
 #include "ads/ironsource_ads.hpp"
 #include "ads/popup_view.hpp"
@@ -226,6 +227,7 @@ void Briskolocal::firstAd() {
     show(panelhomead, false);
     admanagercreated = false;
     sendAppEvent("ADShow fullscreen");
+    FullInster_ImageController::isLoadingScene = true;
     HouseAds::openFullScreen(world().scenes());
     world().time().timeScale = 0;
   } else {
@@ -278,6 +280,7 @@ void Briskolocal::FullAd() {
     admanagercreated = false;
     print("HomeAd Called");
     sendAppEvent("ADShow fullscreen");
+    FullInster_ImageController::isLoadingScene = true;
     HouseAds::openFullScreen(world().scenes());
     world().time().timeScale = 0;
     print(" homead true");

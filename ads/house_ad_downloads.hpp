@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <deque>
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
@@ -56,5 +57,5 @@ class MyGifHandler : public engine::Behaviour {
   engine::Routine LoadNSaveAll();
   void add(std::string package, engine::GifAnimation gif);
 
-  std::vector<HouseGif> Gifs;
+  std::deque<HouseGif> Gifs;  // views keep pointers to the GIFs they play
 };

@@ -6,6 +6,7 @@
 #include "scenes/ad_screens.hpp"
 #include "scenes/boot_scene.hpp"
 #include "scenes/game_scene.hpp"
+#include "scenes/house_ad_scenes.hpp"
 
 namespace railrun {
 namespace {
@@ -33,8 +34,8 @@ void registerBuildList(engine::SceneManager& scenes) {
   registerAdLoadingResource();
   scenes.addToBuild("consent", forwardTo(1));
   scenes.addToBuild("boot", buildBootScene);
-  scenes.addToBuild("housead_gif", [](engine::World&) {});
-  scenes.addToBuild("housead_image", [](engine::World&) {});
+  scenes.addToBuild("housead_gif", buildHouseAdGifScene);
+  scenes.addToBuild("housead_image", buildHouseAdImageScene);
   scenes.addToBuild("mainlv", buildGameScene);
 }
 
