@@ -18,6 +18,7 @@ int readInput(GifFileType* gif, GifByteType* into, int wanted) {
   auto* input = static_cast<MemoryInput*>(gif->UserData);
   const std::size_t left = input->bytes.size() - input->offset;
   const std::size_t n = std::min(left, static_cast<std::size_t>(std::max(wanted, 0)));
+  if (n == 0) return 0;  // an empty span may have no data pointer at all
   std::memcpy(into, input->bytes.data() + input->offset, n);
   input->offset += n;
   return static_cast<int>(n);
