@@ -55,8 +55,9 @@ class BootSceneTest : public ::testing::Test {
     options.assetFolder = assets;
     game = std::make_unique<engine::Engine>(options);
     railrun::registerBuildList(game->scenes());
+    game->settings().setInt("ConsentAd", 1);
     game->scenes().loadNow(0);
-    game->frame(kFrame);  // the consent stand-in hands over to the boot scene
+    game->frame(kFrame);  // consent given: the consent scene hands over to the boot scene
     ASSERT_EQ(game->scenes().activeScene(), 1);
   }
 

@@ -11,6 +11,7 @@
 #include "platform/input/input.hpp"
 #include "platform/services/ad_networks.hpp"
 #include "platform/services/services.hpp"
+#include "platform/storage/settings.hpp"
 #include "runner/playermuving.hpp"
 #include "sim/session.hpp"
 
@@ -24,6 +25,7 @@ class AdKeysTest : public ::testing::Test {
     options.offline = true;
     options.startScene = 0;  // a launch: consent, boot, game
     session = std::make_unique<sim::Session>(options);
+    session->engine().settings().setInt("ConsentAd", 1);  // given on an earlier launch
   }
   void key(engine::MappedKey k) {
     keys.keyDown(k, session->world().time().unscaledTime, session->world(), session->world().input());
