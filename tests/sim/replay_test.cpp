@@ -105,6 +105,9 @@ class ReplayTest : public ::testing::Test {
     const auto unevenFrame = [&] { return 1.0 / 60 + 0.004 * ((frame * 7919) % 5); };
     const auto shown = [&](const char* name) { return session.world().find(name) != nullptr; };
 
+    while (frame < 60 && !shown("consentok")) step(unevenFrame());
+    host.press(MappedKey::Enter, clock);  // consent: OK
+    step(unevenFrame());
     while (frame < 1200 && !shown("startbutton")) step(unevenFrame());
     for (int panel = 0; panel < 3 && (shown("Welcome") || shown("Rate") || shown("DailyRewardPanel")); ++panel) {
       host.press(MappedKey::Escape, clock);
