@@ -34,11 +34,11 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/adconfig/agame_utils.cpp PROPE
   COMPILE_DEFINITIONS "RAILRUN_CIPHER_PASS_DEFAULT=\"${RAILRUN_CIPHER_PASS_DEFAULT}\"")
 
 # The shipped and sample configuration documents, enciphered into the build tree with the
-# build's pass phrase: assets/RailRunUserDetails.xml (Local), assets/adconfig/ (for serve)
-# and the splash's loading words, assets/LoadText.txt.
+# build's pass phrase: assets/RailRunUserDetails.xml (Local), assets/adconfig/ (for serve),
+# the splash's loading words, assets/LoadText.txt, and the privacy text.
 set(railrun_documents)
 foreach(pair "local.xml=RailRunUserDetails.xml" "account.xml=adconfig/account.txt" "global.xml=adconfig/global.txt"
-             "loadtext.txt=LoadText.txt")
+             "loadtext.txt=LoadText.txt" "privacy.txt=RailRunUserContent.txt")
   string(REPLACE "=" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 target)

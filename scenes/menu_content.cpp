@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/slider.hpp"
 #include "scenes/hud_content.hpp"
+#include "scenes/privacy_content.hpp"
 #include "scenes/reward_content.hpp"
 #include "scenes/shop_content.hpp"
 #include "scenes/ui_kit.hpp"
@@ -262,6 +263,7 @@ void buildMenus(engine::Canvas& canvas, UImanager& ui) {
   buildShop(root, ui);
   buildMysteryBox(root, ui);
   buildQuitPanel(root, rules);
+  buildPrivacyPanels(root, *ui.panelmain);
   buildLoading(root, ui);
   for (GameObject* screen : {pause.panelpause, ui.showbuyvaninthemain, ui.showsetting, ui.panelmain, rules.panelquit})
     screen->setActive(false);
