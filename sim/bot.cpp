@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/anim/animator.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
@@ -13,6 +14,7 @@
 #include "platform/scene/headless_host.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/graphic.hpp"
+#include "runner/manageritem.hpp"
 #include "runner/playermuving.hpp"
 #include "shell/uimanager.hpp"
 #include "sim/session.hpp"
@@ -122,10 +124,19 @@ void Bot::watchRun() {
       crash.tag = touches_->back().tag;
       crash.object = touches_->back().object;
     }
-    report_.crashes.push_back(std::move(crash));
-    nextPressAt_ = frame + kScreenPause;
+    // A hit the board absorbed stops the run for a moment without the fall pose; its
+    // handler switches the runner's collider off first, so no touch names it.
+    const Playermuving* player = Playermuving::player;
+    const bool died = player && player->animationPlayer && player->animationPlayer->getBool("die");
+    if (boardWasOn_ && !died) {
+      report_.boardHits.push_back(std::move(crash));
+    } else {
+      report_.crashes.push_back(std::move(crash));
+      nextPressAt_ = frame + kScreenPause;
+    }
   }
   wasPlaying_ = playing;
+  boardWasOn_ = playing && Manageritem::van;
   report_.touches = *touches_;
   if (UImanager::coin > runCoins_) report_.coins += UImanager::coin - runCoins_;
   runCoins_ = UImanager::coin;
@@ -206,18 +217,22 @@ nlohmann::json Bot::reportJson() const {
   };
   return {{"distance", report_.distance}, {"score", report_.score}, {"coins", report_.coins}, {"runs", report_.runs},
           {"continues", report_.continues}, {"jumps", report_.jumps}, {"rolls", report_.rolls},
-          {"lane_changes", report_.laneChanges}, {"crashes", list(report_.crashes)}, {"touches", list(report_.touches)}};
+          {"lane_changes", report_.laneChanges}, {"crashes", list(report_.crashes)},
+          {"board_hits", list(report_.boardHits)}, {"touches", list(report_.touches)}};
 }
 
 std::string Bot::reportText() const {
   std::string out = fmt::format(
       "bot: {} run(s), distance {:.1f}, best score {}, coins {}, continues {}\n"
-      "     moves: {} lane changes, {} jumps, {} rolls; {} crash(es), {} touch(es) of solid parts\n",
+      "     moves: {} lane changes, {} jumps, {} rolls; {} crash(es), {} hit(s) the board absorbed, {} touch(es) "
+      "of solid parts\n",
       report_.runs, report_.distance, report_.score, report_.coins, report_.continues, report_.laneChanges,
-      report_.jumps, report_.rolls, report_.crashes.size(), report_.touches.size());
+      report_.jumps, report_.rolls, report_.crashes.size(), report_.boardHits.size(), report_.touches.size());
   for (const Crash& c : report_.crashes)
     out += fmt::format("     crash at frame {} (game {:.2f} s, z {:.1f}): {}\n", c.frame, c.gameTime, c.z,
                        c.tag.empty() ? std::string("cause not seen") : fmt::format("\"{}\" {}", c.tag, c.object));
+  for (const Crash& c : report_.boardHits)
+    out += fmt::format("     board absorbed a hit at frame {} (game {:.2f} s, z {:.1f})\n", c.frame, c.gameTime, c.z);
   for (const Crash& c : report_.touches)
     out += fmt::format("     touched at frame {} (z {:.1f}): \"{}\" {}\n", c.frame, c.z, c.tag, c.object);
   return out;

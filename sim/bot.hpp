@@ -44,6 +44,7 @@ struct BotReport {
   int continues = 0;    // paid with keys
   int jumps = 0, rolls = 0, laneChanges = 0;
   std::vector<Crash> crashes;
+  std::vector<Crash> boardHits;  // hits the hoverboard absorbed: the run went on
   std::vector<Crash> touches;  // every solid part the runner ran into, crash or not
 };
 
@@ -85,6 +86,7 @@ class Bot {
   std::shared_ptr<std::vector<Crash>> touches_ = std::make_shared<std::vector<Crash>>();
   engine::GameObject* probed_ = nullptr;
   bool wasPlaying_ = false;
+  bool boardWasOn_ = false;  // the hoverboard protected the run last frame
   bool startPressed_ = false;       // a play button was pressed and its run has not begun
   float lastZ_ = 0;
   int runScore_ = 0, runCoins_ = 0;
