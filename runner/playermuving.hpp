@@ -197,6 +197,8 @@ class Playermuving : public engine::Behaviour {
   void climbSlope(const engine::Collision& contact);
   // A side face of the railway's edge met during an outward lane change: back to the lane.
   void bounceOffEdge(const engine::Collision& contact);
+  // The touch animation, and a push back against the last lane change into the lane it left.
+  void bounceBack();
   void onCollisionExit(const engine::Collision& other) override;
   // Coins, items and scenery zones (playermuving_pickups.cpp).
   void onTriggerEnter(engine::Collider& other) override;

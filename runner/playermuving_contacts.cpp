@@ -94,14 +94,7 @@ void Playermuving::onCollisionEnter(const engine::Collision& contact) {
     if (!Manageritem::van) crash();
     else startRoutine(checkhaveitemvan());
     shakeCamera();
-    startRoutine(touchshipanimation());
-    if (rb) {
-      rb->setVelocity(engine::Vec3{0.0f});
-      rb->setVelocity({-lastvectoryx, 0.0f, 0.0f});
-    }
-    if (lastvectoryx > 0) startRoutine(backtoright());
-    else if (lastvectoryx < 0) startRoutine(backtoleft());
-    touchtheship = true;
+    bounceBack();
   }
   if (stumble || other->compareTag("headship")) {
     Manageritem::baylongcoin = false;
@@ -123,11 +116,15 @@ void Playermuving::bounceOffEdge(const engine::Collision& contact) {
   // A side face pushes the runner back the way its last lane change came, as a stumble
   // does, without the crash or the chaser: an outward swipe costs nothing but the bump.
   if (!rb || std::abs(contact.normal.x) < 0.7f || lastvectoryx * contact.normal.x >= 0) return;
+  bounceBack();
+}
+
+void Playermuving::bounceBack() {
   startRoutine(touchshipanimation());
-  rb->setVelocity({-lastvectoryx, 0.0f, 0.0f});
+  if (rb) rb->setVelocity({-lastvectoryx, 0.0f, 0.0f});
   if (lastvectoryx > 0) startRoutine(backtoright());
-  else startRoutine(backtoleft());
-  touchtheship = true;
+  else if (lastvectoryx < 0) startRoutine(backtoleft());
+  touchtheship = true;  // the lane-change supervisor stops: this takes over
 }
 
 void Playermuving::climbSlope(const engine::Collision& contact) {
