@@ -153,7 +153,7 @@ nlohmann::json ads(engine::AdNetworks& networks) {
   out["networks"] = nlohmann::json::object();
   for (const auto& [name, client] : networks.clients()) {
     nlohmann::json kinds;
-    for (engine::AdKind kind : {engine::AdKind::Interstitial, engine::AdKind::Rewarded, engine::AdKind::Banner})
+    for (engine::AdKind kind : engine::kAdKinds)
       kinds[std::string(engine::adKindName(kind))] = {
           {"ready", client->isReady(kind)}, {"loads", client->loadsAsked(kind)}, {"shows", client->shows(kind)}};
     out["networks"][name] = std::move(kinds);

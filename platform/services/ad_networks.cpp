@@ -1,5 +1,7 @@
 #include "platform/services/ad_networks.hpp"
 
+#include "platform/services/native_ad.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -37,12 +39,13 @@ std::string_view adKindName(AdKind kind) {
     case AdKind::Interstitial: return "interstitial";
     case AdKind::Rewarded: return "rewarded";
     case AdKind::Banner: return "banner";
+    case AdKind::Native: return "native";
   }
   return "";
 }
 
 std::optional<AdKind> adKindNamed(std::string_view name) {
-  for (AdKind k : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner})
+  for (AdKind k : kAdKinds)
     if (adKindName(k) == name) return k;
   return std::nullopt;
 }
@@ -57,7 +60,7 @@ std::optional<AdScript> parseAdScript(std::string_view line, std::string& error)
   }
   AdScript out{w[0], adKindNamed(w[1]), {}};
   if (!out.kind && w[1] != "*") {
-    error = "kind must be interstitial, rewarded, banner or *, not " + w[1];
+    error = "kind must be interstitial, rewarded, banner, native or *, not " + w[1];
     return std::nullopt;
   }
   const auto outcome = outcomeNamed(w[2]);
@@ -105,8 +108,8 @@ bool AdNetworkClient::show(AdKind kind, AdShowCallbacks callbacks) {
                     : s.fill.outcome == AdFillOutcome::ShowFails ? "the ad could not be shown"
                     : owner_.shown_ ? "another ad is on screen"
                                      : nullptr;
-  if (why != nullptr || kind == AdKind::Banner) {
-    if (callbacks.failed) callbacks.failed(why ? why : "a banner is shown with showBanner");
+  if (why != nullptr || kind == AdKind::Banner || kind == AdKind::Native) {
+    if (callbacks.failed) callbacks.failed(why ? why : "a banner or native ad is drawn by its view");
     if (why && s.ready && s.fill.outcome == AdFillOutcome::ShowFails) s.ready = false;
     return false;
   }
@@ -153,6 +156,24 @@ void AdNetworkClient::answerDueLoads(double now) {
       s.ready = true;
       if (callbacks.loaded) callbacks.loaded();
     }
+  }
+}
+
+std::shared_ptr<NativeAd> AdNetworkClient::createNativeAd(std::string placementId) {
+  auto ad = std::shared_ptr<NativeAd>(new NativeAd(*this, std::move(placementId)));
+  std::erase_if(nativeAds_, [](const std::weak_ptr<NativeAd>& w) { return w.expired(); });
+  nativeAds_.push_back(ad);
+  return ad;
+}
+
+void AdNetworkClient::answerDueNativeAds(double now) {
+  // An answer may dispose of its ad or make another: hold the due ones while answering.
+  std::vector<std::shared_ptr<NativeAd>> due;
+  for (const auto& weak : nativeAds_)
+    if (auto ad = weak.lock(); ad && ad->answerAt_ && *ad->answerAt_ <= now) due.push_back(std::move(ad));
+  for (auto& ad : due) {
+    if (ad.use_count() == 1) continue;  // disposed of by an earlier answer
+    ad->answer();
   }
 }
 
@@ -223,7 +244,10 @@ std::vector<ShownBanner> AdNetworks::shownBanners() const {
 
 void AdNetworks::beginFrame(World& world) {
   now_ = world.time().unscaledTime;
-  for (auto& [name, c] : clients_) c->answerDueLoads(now_);
+  for (auto& [name, c] : clients_) {
+    c->answerDueLoads(now_);
+    c->answerDueNativeAds(now_);
+  }
   if (shown_ && shown_->kind == AdKind::Rewarded && !shown_->completed && now_ >= shown_->shownAt + kRewardedSeconds) {
     shown_->completed = true;
     if (shownCallbacks_.completed) shownCallbacks_.completed();

@@ -4,17 +4,20 @@
 // outcome, and shows its ads as "test ads" that a UI component draws (a full-screen ad
 // with a close button, a rewarded video that counts down and completes, banners).
 //
+// Native ads (platform/services/native_ad.hpp) are objects of their own, one per view.
+//
 // Every callback runs on the main thread: load answers and rewarded completions in
 // beginFrame (frame step 1), show callbacks inside the call that caused them.
 //
 // Script lines (the data folder's "adnetworks.txt" and the simulator's adfill step):
 //   NETWORK KIND ok|fail|none|showfail [LATENCY]
 // NETWORK is a client name ("admob" also covers its banners "admob-smart", "admob-big")
-// or "*" for all; KIND is interstitial, rewarded, banner or "*".
+// or "*" for all; KIND is interstitial, rewarded, banner, native or "*".
 // ok: loads after LATENCY real seconds (default 0.5); fail: the load fails then; none:
 // the load never answers; showfail: loads, but showing it fails.
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,7 +29,8 @@
 
 namespace engine {
 
-enum class AdKind { Interstitial, Rewarded, Banner };
+enum class AdKind { Interstitial, Rewarded, Banner, Native };
+inline constexpr AdKind kAdKinds[] = {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner, AdKind::Native};
 enum class AdFillOutcome { Fill, Fail, Silent, ShowFails };
 enum class BannerPlace { Bottom, Top, TopLeft, TopRight };
 
@@ -73,6 +77,7 @@ struct AdScript {
 std::optional<AdScript> parseAdScript(std::string_view line, std::string& error);
 
 class AdNetworks;
+class NativeAd;
 
 class AdNetworkClient {
  public:
@@ -98,11 +103,15 @@ class AdNetworkClient {
   void destroyBanner();
   bool bannerVisible() const { return bannerVisible_; }
 
+  // A native ad for a placement; the caller owns it and disposes of it by letting go.
+  std::shared_ptr<NativeAd> createNativeAd(std::string placementId);
+
   int loadsAsked(AdKind kind) const { return slot(kind).loadsAsked; }
   int shows(AdKind kind) const { return slot(kind).shows; }
 
  private:
   friend class AdNetworks;
+  friend class NativeAd;
   struct Slot {
     bool ready = false;
     std::string unit;
@@ -115,13 +124,15 @@ class AdNetworkClient {
   Slot& slot(AdKind kind) { return slots_[static_cast<int>(kind)]; }
   const Slot& slot(AdKind kind) const { return slots_[static_cast<int>(kind)]; }
   void answerDueLoads(double now);
+  void answerDueNativeAds(double now);
 
   std::string network_;
   AdNetworks& owner_;
   bool initialised_ = false;
   std::string appId_;
-  Slot slots_[3];
+  Slot slots_[std::size(kAdKinds)];
   bool bannerVisible_ = false;
+  std::vector<std::weak_ptr<NativeAd>> nativeAds_;
 };
 
 class AdNetworks : public FrameSystem {
@@ -164,7 +175,7 @@ class AdNetworks : public FrameSystem {
   double now_ = 0;
 };
 
-// "interstitial", "rewarded", "banner".
+// "interstitial", "rewarded", "banner", "native".
 std::string_view adKindName(AdKind kind);
 std::optional<AdKind> adKindNamed(std::string_view name);
 

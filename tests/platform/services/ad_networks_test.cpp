@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
+#include "platform/services/native_ad.hpp"
 
 namespace engine {
 namespace {
@@ -123,7 +125,7 @@ TEST_F(AdNetworksTest, BannersShowWhereAskedUntilHiddenOrDestroyed) {
 TEST_F(AdNetworksTest, BadScriptLinesAreRefusedWithTheReason) {
   const struct { const char* line; const char* says; } cases[] = {
       {"fb interstitial", "expected NETWORK KIND"},
-      {"fb video ok", "kind must be interstitial, rewarded, banner or *"},
+      {"fb video ok", "kind must be interstitial, rewarded, banner, native or *"},
       {"fb banner maybe", "fill must be ok, fail, none or showfail"},
       {"fb banner ok -1", "latency must be seconds from 0 to 3600"},
       {"fb banner ok nan", "latency must be seconds"},
@@ -140,10 +142,59 @@ TEST_F(AdNetworksTest, AScriptFileNamesItsFirstBadLine) {
   std::ofstream(file) << "# every network fails\n* * fail\n\nfb interstitial ok 2  # but Facebook fills\nfb nothing ok\n";
   std::string error;
   EXPECT_FALSE(networks.scriptFile(file.string(), error));
-  EXPECT_EQ(error, file.string() + ":5: kind must be interstitial, rewarded, banner or *, not nothing");
+  EXPECT_EQ(error, file.string() + ":5: kind must be interstitial, rewarded, banner, native or *, not nothing");
   EXPECT_EQ(networks.fillFor("fb", AdKind::Interstitial).latency, 2);  // the lines before it apply
   EXPECT_EQ(networks.fillFor("admob", AdKind::Banner).outcome, AdFillOutcome::Fail);
   std::filesystem::remove(file);
+}
+
+TEST_F(AdNetworksTest, NativeAdsAnswerOnePerViewAndOnlyTheirRegisteredPartsLeadToTheAdvertiser) {
+  script("fb native ok 1");
+  AdNetworkClient& fb = networks.client("fb");
+  auto first = fb.createNativeAd("p1");
+  auto second = fb.createNativeAd("p2");
+  first->load(counting());
+  second->load(counting());
+  advance(0.5);
+  second.reset();  // disposed of while loading: it never answers
+  advance(0.6);
+  EXPECT_EQ(loaded, 1);
+  ASSERT_TRUE(first->loaded());
+  EXPECT_NE(first->content().body.find("p1"), std::string::npos);
+  EXPECT_EQ(fb.loadsAsked(AdKind::Native), 2);
+
+  GameObject& media = world.createObject("media");
+  GameObject& button = world.createObject("button");
+  first->registerInteraction(&media, nullptr, nullptr);
+  EXPECT_TRUE(first->click(&media));
+  EXPECT_FALSE(first->click(&button));
+  EXPECT_FALSE(first->click(nullptr));
+  EXPECT_EQ(first->clicks(), 1);
+
+  script("fb native fail 0");
+  first->load(counting());
+  EXPECT_FALSE(first->loaded());
+  EXPECT_FALSE(first->click(&media));  // nothing loaded leads nowhere
+  advance(0.1);
+  EXPECT_EQ(failed, 1);
+}
+
+TEST_F(AdNetworksTest, ANativeAdMayBeReplacedFromItsOwnFailureHandler) {
+  script("fb native fail 0");
+  AdNetworkClient& fb = networks.client("fb");
+  std::shared_ptr<NativeAd> ad = fb.createNativeAd("custom");
+  ad->load({nullptr, [&](const std::string&) {
+              ++failed;
+              if (failed == 1) {  // the view's next identifier replaces the ad it held
+                ad = fb.createNativeAd("plain");
+                ad->load({nullptr, [&](const std::string&) { ++failed; }});
+              }
+            }});
+  advance(0.1);
+  advance(0.1);
+  EXPECT_EQ(failed, 2);
+  EXPECT_EQ(ad->placementId(), "plain");
+  EXPECT_FALSE(networks.client("fb").show(AdKind::Native, watching()));  // drawn by its view, never shown
 }
 
 }  // namespace
