@@ -19,6 +19,7 @@
 #include "ads/house_ad_screens.hpp"
 #include "ads/house_ads.hpp"
 #include "ads/ironsource_ads.hpp"
+#include "ads/native_ad_test.hpp"
 #include "ads/popup_view.hpp"
 #include "ads/startapp_ads.hpp"
 #include "ads/vireo_ads.hpp"
@@ -123,7 +124,8 @@ engine::Routine Briskolocal::loadingWords() {
 
 engine::Routine Briskolocal::connectivityProbe() {
   if (UtilsOrbSdk::isInternetConnected()) {
-    probe_ = adHttp().get(connectivityProbeUrl);
+    const std::string stored = adSettings().getString("connectivityprobe", "");
+    probe_ = adHttp().get(stored.empty() ? connectivityProbeUrl.get() : stored);
     while (!probe_->done()) co_await engine::nextFrame();
     NetConnected = probe_->error().empty();
     probe_.reset();
@@ -149,7 +151,7 @@ void Briskolocal::update() {
     }
     print("nextscene");
     setBarSpeed(30);
-    show(fbnativemedium, false);
+    if (NativeAdTest::NativeLoaded && NativeAdTest::native_ins) NativeAdTest::native_ins->gameObject().setActive(false);
     startRoutine(afterSeconds(1, &Briskolocal::loadnextscene));
   } else {
     time += world().time().deltaTime;
@@ -292,6 +294,7 @@ void Briskolocal::FullAd() {
 void Briskolocal::laodfbantivead() {
   fbNativeCalled = true;
   print("loading Native called . . . . . . . . .");
+  NativeAdTest::native_Start = true;
   show(disclamerText, false);
   show(fbnativemedium, true);
 }

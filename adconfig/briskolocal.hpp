@@ -33,7 +33,8 @@ class Briskolocal : public ORBNetworkHandlerDelegate {
   static inline engine::ClassWide<std::string> ShowstartAppFlag{"Briskolocal.ShowstartAppFlag", "no"};
   static inline engine::ClassWide<bool> fbNativeCalled{"Briskolocal.fbNativeCalled", false};
   static inline engine::ClassWide<bool> StartAppCalled{"Briskolocal.StartAppCalled", false};
-  // The web page whose answer tells whether the internet is reachable (a setting).
+  // The web page whose answer tells whether the internet is reachable; the stored
+  // "connectivityprobe", which the shop's probe reads too, replaces it.
   static inline engine::ClassWide<std::string> connectivityProbeUrl{"Briskolocal.connectivityProbeUrl",
                                                                     "http://connectivitycheck.gstatic.com/generate_204"};
 

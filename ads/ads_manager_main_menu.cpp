@@ -6,6 +6,7 @@
 #include "ads/ad_log.hpp"
 #include "ads/ads_main_manager_controller.hpp"
 #include "ads/ads_utils.hpp"
+#include "ads/native_ad_test.hpp"
 #include "platform/services/ad_networks.hpp"
 
 namespace {
@@ -187,6 +188,12 @@ void AdsManagerMainMenu::request_Big_banner(const std::string& bannerKey) {
                     },
                     [this](const std::string& message) {
                       checkbigbanner = false;
+                      // The native ad stands in for the large banner, and its GIF for both.
+                      if (NativeAdTest* view = NativeAdTest::native_ins) {
+                        view->admobFail = true;
+                        if (view->fbFail) view->showGif();
+                        else view->ReadyToNative();
+                      }
                       adLog("BigHandleFailedToReceiveAd event received with message: " + message);
                     }});
 }

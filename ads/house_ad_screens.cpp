@@ -12,6 +12,7 @@
 #include "ads/house_ad_cache.hpp"
 #include "ads/house_ad_downloads.hpp"
 #include "ads/house_ads.hpp"
+#include "ads/native_ad_test.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/media/sprite_store.hpp"
@@ -33,7 +34,9 @@ void openStorePage(std::string_view package) {
 
 void FullInster_ImageController::start() {
   temp_addpackage.clear();
-  if (AdsManagerMainMenu::IsBigBannerShowing) AdCallingHelper::HideBigBanner();
+  // Hidden, not given up: a panel's large banner shows again when the ad closes.
+  bigBannerWasShowing_ = AdsManagerMainMenu::IsBigBannerShowing;
+  if (bigBannerWasShowing_ && AdsManagerMainMenu::instance) AdsManagerMainMenu::instance->hide_Big_banner();
   if (AdsMainManagerController::instance) AdsMainManagerController::instance->hide_Banner();
   const float scale = isLoadingScene ? 0.8f : 1.0f;
   isLoadingScene = false;
@@ -71,7 +74,11 @@ void FullInster_ImageController::resumeAfterAd() {
       boot->ShowStartFun();
     }
   }
+  if (NativeAdTest::nativeShowing && AdCallingHelper::PanelActivate && NativeAdTest::native_ins)
+    NativeAdTest::native_ins->showfbNative();
   Briskolocal::ShowstartAppFlag = "yes";
+  if (bigBannerWasShowing_ && AdCallingHelper::PanelActivate && AdsManagerMainMenu::instance)
+    AdsManagerMainMenu::instance->show_Big_banner();
 }
 
 void FullInster_ImageController::on_CloseButton() {
@@ -96,7 +103,10 @@ void GifImageView::DisplayMyGif(const HouseGif& gif) {
 }
 
 void GifImageView::showFrame() {
-  if (picture) picture->sprite = spriteName(MyGif->package, frame_);
+  if (picture) {
+    picture->sprite = spriteName(MyGif->package, frame_);
+    picture->color.a = 1;
+  }
   // A frame without a delay would spin: it stays up for one frame of the window at least.
   frameEnds_ = world().time().unscaledTime + MyGif->gif.frames[frame_].delaySeconds;
 }
@@ -115,7 +125,7 @@ void GifImageView::OnClick() {
   openStorePage(MyGif->package);
 }
 
-void MUni_Gif::start() {
+void MUni_Gif::onEnable() {
   if (BriskoAds::isBackFilledEnabled && !BriskoAds::arlistgif.get().empty()) {
     waiting_ = true;
     update();

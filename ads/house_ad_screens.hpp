@@ -31,8 +31,10 @@ class FullInster_ImageController : public engine::Behaviour {
   void start() override;
 
  private:
-  // The steps a close and a click share: the boot scene's next ad, time running again.
+  // The steps a close and a click share: the boot scene's next ad, time running again,
+  // a panel's native ad and large banner back.
   void resumeAfterAd();
+  bool bigBannerWasShowing_ = false;
 };
 
 // The GIF image view: plays a stored GIF's frames with their delays (real time).
@@ -62,7 +64,8 @@ class MUni_Gif : public engine::Behaviour {
   void OnSceneExitbtn();
 
  protected:
-  void start() override;
+  // Each time it shows: a GIF view on a native-ad panel is shown again and again.
+  void onEnable() override;
   void update() override;
 
  private:

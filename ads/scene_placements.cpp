@@ -4,6 +4,8 @@
 #include "ads/ads_main_manager_controller.hpp"
 #include "ads/ads_manager_main_menu.hpp"
 #include "ads/facebook_ads.hpp"
+#include "ads/house_ad_screens.hpp"
+#include "ads/native_ad_test.hpp"
 #include "platform/core/time.hpp"
 
 namespace {
@@ -28,6 +30,8 @@ void ScenePlacement::onEnable() {
 void ScenePlacement::onDisable() { AdsMainManagerController::crossbtn.get().unsubscribe(subscription_); }
 
 void MainMenuPrefab::start() {
+  NativeAdTest::native_Start = true;
+  FullInster_ImageController::isLoadingScene = false;
   AdCallingHelper::HideBigBanner();
   hideBannersTwice();
   time().timeScale = 1;

@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
 #include "scenes/ad_screens.hpp"
+#include "scenes/native_ad_views.hpp"
 
 namespace railrun {
 namespace {
@@ -72,6 +73,15 @@ void buildSplashUi(engine::World& world, Briskolocal& boot) {
   boot.NativePopup = &popup.gameObject();
   boot.NativePopup->setActive(false);
   boot.panelhomead = &engine::ui::makeGroup(root, "panelhomead", Layout::fill()).gameObject();
+  // The splash's native ads: the card under the title, the strip (shown on its cue) at the top.
+  boot.fbnativemedium = &makeNativeAdView(root, {"fbnativemedium", Layout::at(Anchor::Centre, {0, -80}, {600, 190}),
+                                                 NativeAdtype::StartSplash, Adplacementtype::SplashLeft, "Splash"})
+                             .gameObject();
+  boot.fbnativesmall = &makeNativeAdView(root, {"fbnativesmall", Layout::at(Anchor::TopRight, {-20, -20}, {440, 96}),
+                                                NativeAdtype::Splashloading, Adplacementtype::SplashRight, "Splash"})
+                            .gameObject();
+  boot.fbnativemedium->setActive(false);
+  boot.fbnativesmall->setActive(false);
   boot.GifHandlerObj = &engine::ui::makeGroup(root, "GifHandlerObj", Layout::fill()).gameObject();
   boot.GifHandlerObj->setActive(false);
 }

@@ -26,9 +26,9 @@ void NativeAd::answer() {
   }
   loaded_ = true;
   ++client_.slot(AdKind::Native).shows;
-  content_ = {"Rail Run Test Advertiser",
+  content_ = {"Test Advertiser",
               "Played by 2 million people",
-              "This is a test native ad for placement " + (placementId_.empty() ? "(none)" : placementId_) + ".",
+              "A test ad: tap it to visit.",
               "Sponsored",
               "Install Now",
               "https://www.facebook.com/adchoices",

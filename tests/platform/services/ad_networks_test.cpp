@@ -160,7 +160,7 @@ TEST_F(AdNetworksTest, NativeAdsAnswerOnePerViewAndOnlyTheirRegisteredPartsLeadT
   advance(0.6);
   EXPECT_EQ(loaded, 1);
   ASSERT_TRUE(first->loaded());
-  EXPECT_NE(first->content().body.find("p1"), std::string::npos);
+  EXPECT_EQ(first->content().callToAction, "Install Now");
   EXPECT_EQ(fb.loadsAsked(AdKind::Native), 2);
 
   GameObject& media = world.createObject("media");

@@ -1,0 +1,27 @@
+#pragma once
+// The native-ad views of the scenes: a rectangle that the view fills with a test native
+// ad (media, icon, texts, call to action, AdChoices mark) or its house GIF. A view under
+// 180 units high is laid out as a strip, a taller one as a card.
+
+#include <string>
+
+#include "ads/native_ad_test.hpp"
+#include "platform/ui/builders.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace railrun {
+
+struct NativeAdViewSpec {
+  std::string name;
+  engine::ui::Layout layout;
+  NativeAdtype kind = NativeAdtype::Simple;
+  Adplacementtype place = Adplacementtype::SplashLeft;
+  std::string tag;  // "Splash", "Loading" or "Panal": the native order list it follows
+};
+
+NativeAdTest& makeNativeAdView(engine::GameObject& parent, const NativeAdViewSpec& spec);
+
+}  // namespace railrun
