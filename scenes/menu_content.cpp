@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/slider.hpp"
 #include "scenes/hud_content.hpp"
+#include "scenes/native_ad_views.hpp"
 #include "scenes/privacy_content.hpp"
 #include "scenes/reward_content.hpp"
 #include "scenes/shop_content.hpp"
@@ -119,6 +120,9 @@ void buildQuitPanel(GameObject& root, missionsettings& rules) {
   engine::ui::markKey(engine::ui::markKey(stay, engine::KeyRole::Main), engine::KeyRole::Back);
   button(body, "quityes", Layout::at(Anchor::Bottom, {130, 50}, {240, 100}), "QUIT", kAlarm,
          on(missionsettings::instance, &missionsettings::quit), 36);
+  // A strip under the card, clear of the banner.
+  makeNativeAdView(*rules.panelquit, {"nativeexit", Layout::at(Anchor::Bottom, {0, 56}, {600, 90}), NativeAdtype::Exit,
+                                      Adplacementtype::Exit, "Panal"});
 }
 
 void buildHoverboardPopup(GameObject& root, UImanager& ui) {
@@ -166,6 +170,9 @@ void buildPause(GameObject& root, UImanager& ui, inthepanelpause& pause) {
          on(inthepanelpause::pauses, &inthepanelpause::OnenMenuSetting), 36);
   button(body, "gotohome", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "MENU", kCardSolid,
          onController(&UImanager::gotohome), 36);
+  // Beside the card, held to its edge so that it never covers the buttons.
+  makeNativeAdView(body, {"nativepause", Layout::at(Anchor::Right, {296, 0}, {280, 430}), NativeAdtype::Pause,
+                          Adplacementtype::Pause, "Panal"});
 
   // The item panel carries the resume countdown over the run.
   GameObject& items = engine::ui::makeGroup(root, "panelshowitem", Layout::fill()).gameObject();

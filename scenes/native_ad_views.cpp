@@ -1,5 +1,7 @@
 #include "scenes/native_ad_views.hpp"
 
+#include <optional>
+
 #include "ads/house_ad_screens.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
@@ -61,6 +63,74 @@ void addGif(GameObject& root) {
   gif.setActive(false);
 }
 
+// Where each part goes, by the view's shape.
+struct PartsLayout {
+  std::optional<Layout> media;
+  Vec2 mediaSize{0};
+  Layout icon, name, social, body, action, sponsored;
+  float iconSide = 0, nameSize = 0, bodySize = 0, actionSize = 0;
+};
+
+constexpr float kPad = 10;
+
+// Wider than high and at least 180 high: media on the left, the words and button beside it.
+PartsLayout landscape(Vec2 size) {
+  PartsLayout p;
+  p.mediaSize = {size.x * 0.48f, size.y - 2 * kPad};
+  p.media = Layout::at(Anchor::Left, {kPad, 0}, p.mediaSize);
+  const float left = p.mediaSize.x + 2 * kPad, width = size.x - left - kPad;
+  p.iconSide = 56;
+  const float nameLeft = left + p.iconSide + kPad, nameWidth = size.x - nameLeft - kPad;
+  p.icon = Layout::at(Anchor::TopLeft, {left, -kPad - 24}, {p.iconSide, p.iconSide});
+  p.name = Layout::at(Anchor::TopLeft, {nameLeft, -kPad - 26}, {nameWidth, 28});
+  p.social = Layout::at(Anchor::TopLeft, {nameLeft, -kPad - 54}, {nameWidth, 24});
+  p.body = Layout::at(Anchor::TopLeft, {left, -kPad - 92}, {width, size.y - 160});
+  p.action = Layout::at(Anchor::BottomRight, {-kPad, kPad}, {width, 46});
+  p.sponsored = Layout::at(Anchor::TopLeft, {left, -2}, {120, 22});
+  p.nameSize = 22, p.bodySize = 16, p.actionSize = 22;
+  return p;
+}
+
+// Higher than wide: media on top, the words under it, the button at the foot.
+PartsLayout portrait(Vec2 size) {
+  PartsLayout p;
+  const float width = size.x - 2 * kPad;
+  p.mediaSize = {width, size.y * 0.42f};
+  p.media = Layout::at(Anchor::Top, {0, -kPad - 22}, p.mediaSize);
+  const float below = kPad + 22 + p.mediaSize.y + kPad;
+  p.iconSide = 52;
+  const float nameLeft = kPad + p.iconSide + kPad, nameWidth = size.x - nameLeft - kPad;
+  p.icon = Layout::at(Anchor::TopLeft, {kPad, -below}, {p.iconSide, p.iconSide});
+  p.name = Layout::at(Anchor::TopLeft, {nameLeft, -below}, {nameWidth, 28});
+  p.social = Layout::at(Anchor::TopLeft, {nameLeft, -below - 28}, {nameWidth, 24});
+  p.body = Layout::at(Anchor::TopLeft, {kPad, -below - p.iconSide - kPad}, {width, size.y - below - p.iconSide - 80});
+  p.action = Layout::at(Anchor::Bottom, {0, kPad}, {width, 46});
+  p.sponsored = Layout::at(Anchor::TopLeft, {kPad, -2}, {120, 22});
+  p.nameSize = 20, p.bodySize = 16, p.actionSize = 22;
+  return p;
+}
+
+// Under 180 high: icon, words and button in a row, no media.
+PartsLayout strip(Vec2 size) {
+  PartsLayout p;
+  p.iconSide = size.y - 2 * kPad;
+  const float left = size.y, width = size.x - left - kPad - 150;
+  p.icon = Layout::at(Anchor::Left, {kPad, 0}, {p.iconSide, p.iconSide});
+  p.name = Layout::at(Anchor::TopLeft, {left, -kPad}, {width, 28});
+  p.social = Layout::at(Anchor::TopLeft, {left, -kPad - 26}, {width, 24});
+  p.body = Layout::at(Anchor::TopLeft, {left, -kPad - 48}, {width, size.y - 2 * kPad - 48});
+  // Under the AdChoices mark, with the sponsored label beside that.
+  p.action = Layout::at(Anchor::BottomRight, {-kPad, kPad}, {140, size.y - 2 * kPad - 22});
+  p.sponsored = Layout::at(Anchor::TopRight, {-92, -2}, {80, 20});
+  p.nameSize = 18, p.bodySize = 13, p.actionSize = 18;
+  return p;
+}
+
+PartsLayout partsFor(Vec2 size) {
+  if (size.y < 180) return strip(size);
+  return size.y > size.x ? portrait(size) : landscape(size);
+}
+
 }  // namespace
 
 NativeAdTest& makeNativeAdView(GameObject& parent, const NativeAdViewSpec& spec) {
@@ -70,55 +140,29 @@ NativeAdTest& makeNativeAdView(GameObject& parent, const NativeAdViewSpec& spec)
   auto& view = root.addComponent<NativeAdTest>();
   view.nativetype = spec.kind;
   view.Adplace = spec.place;
+  const PartsLayout parts = partsFor(spec.layout.size);
 
-  const Vec2 size = spec.layout.size;
-  const bool card = size.y >= 180;
-  const float pad = 10;
-  // The card: media on the left, words and the button on the right. The strip: icon,
-  // words, button in a row, no media.
-  const float mediaWidth = card ? size.x * 0.48f : 0;
-  const float textLeft = card ? mediaWidth + 2 * pad : size.y;
-  const float textWidth = size.x - textLeft - pad - (card ? 0 : 150);
-
-  if (card) {
-    engine::Button& media = part(root, "mediaView", Layout::at(Anchor::Left, {pad, 0}, {mediaWidth, size.y - 2 * pad}),
-                                 kMedia, view);
-    addMedia(media.gameObject(), {mediaWidth, size.y - 2 * pad});
+  if (parts.media) {
+    engine::Button& media = part(root, "mediaView", *parts.media, kMedia, view);
+    addMedia(media.gameObject(), parts.mediaSize);
     view.mediaView = &media.gameObject();
     view.coverimagebt = &media;
   }
-  const float iconSide = card ? 56 : size.y - 2 * pad;
-  engine::Button& icon = part(root, "iconImage",
-                              card ? Layout::at(Anchor::TopLeft, {textLeft, -pad - 24}, {iconSide, iconSide})
-                                   : Layout::at(Anchor::Left, {pad, 0}, {iconSide, iconSide}),
-                              kIcon, view);
-  engine::ui::makeText(icon.gameObject(), "iconletters", Layout::fill(), "RR", iconSide * 0.4f, kInk).bold = true;
+  engine::Button& icon = part(root, "iconImage", parts.icon, kIcon, view);
+  engine::ui::makeText(icon.gameObject(), "iconletters", Layout::fill(), "RR", parts.iconSide * 0.4f, kInk).bold = true;
   view.iconImage = &icon.gameObject();
   view.iconimagebt = &icon;
 
-  const float nameLeft = card ? textLeft + iconSide + pad : textLeft;
-  const float nameWidth = size.x - nameLeft - pad - (card ? 0 : 150);
-  view.advertiserName = &label(root, "advertiserName",
-                               Layout::at(Anchor::TopLeft, {nameLeft, card ? -pad - 26 : -pad}, {nameWidth, 28}),
-                               card ? 22 : 18, kPaper);
+  view.advertiserName = &label(root, "advertiserName", parts.name, parts.nameSize, kPaper);
   view.advertiserName->bold = true;
-  view.socialContext = &label(root, "socialContext",
-                              Layout::at(Anchor::TopLeft, {nameLeft, card ? -pad - 54 : -pad - 26}, {nameWidth, 24}),
-                              card ? 16 : 14, kMuted);
-  view.body = &label(root, "body",
-                     card ? Layout::at(Anchor::TopLeft, {textLeft, -pad - 92}, {textWidth, size.y - 160})
-                          : Layout::at(Anchor::TopLeft, {textLeft, -pad - 48}, {textWidth, size.y - 2 * pad - 48}),
-                     card ? 16 : 13, kPaper, engine::TextAlignment::UpperLeft);
-  view.sponsored = &label(root, "sponsored", Layout::at(Anchor::TopLeft, {textLeft, -2}, {120, 22}), 13, kMuted);
+  view.socialContext = &label(root, "socialContext", parts.social, parts.nameSize * 0.72f, kMuted);
+  view.body = &label(root, "body", parts.body, parts.bodySize, kPaper, engine::TextAlignment::UpperLeft);
+  view.sponsored = &label(root, "sponsored", parts.sponsored, 13, kMuted);
 
   engine::ui::ButtonStyle action;
   action.background = kAction;
-  action.fontSize = card ? 22 : 18;
-  engine::Button& call = engine::ui::makeButton(
-      root, "callToActionButton",
-      card ? Layout::at(Anchor::BottomRight, {-pad, pad}, {size.x - textLeft - pad, 46})
-           : Layout::at(Anchor::Right, {-pad, 0}, {140, size.y - 2 * pad}),
-      "INSTALL", action);
+  action.fontSize = parts.actionSize;
+  engine::Button& call = engine::ui::makeButton(root, "callToActionButton", parts.action, "INSTALL", action);
   GameObject* callObject = &call.gameObject();
   call.onClick.push_back([&view, callObject] { view.clickPart(callObject); });
   view.callToActionButton = &call;

@@ -1,7 +1,8 @@
 #pragma once
 // The native-ad views of the scenes: a rectangle that the view fills with a test native
 // ad (media, icon, texts, call to action, AdChoices mark) or its house GIF. A view under
-// 180 units high is laid out as a strip, a taller one as a card.
+// 180 units high is laid out as a strip, a taller one as a card: media beside the words
+// when it is wider than high, above them when it is higher.
 
 #include <string>
 
