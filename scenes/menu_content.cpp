@@ -64,6 +64,8 @@ void buildLoading(GameObject& root, UImanager& ui) {
   text(panel, "hint", Layout::at(Anchor::Bottom, {0, 110}, {600, 40}), "LOADING", 26, kCream.withAlpha(0.7f));
   ui.Ontheloading = &engine::ui::makeSlider(panel, "Ontheloading", Layout::at(Anchor::Bottom, {0, 70}, {600, 18}),
                                             Color::hex(0x1a0f08), kSunset, 0, 99, 0);
+  makeNativeAdView(panel, {"nativeloading", Layout::at(Anchor::Top, {0, -30}, {600, 190}), NativeAdtype::Levelloading,
+                           Adplacementtype::LoadingLeft, "Loading"});
 }
 
 // missions: the board's panel, built later over the menu.
