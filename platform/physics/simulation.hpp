@@ -8,7 +8,9 @@
 
 // Bullet's inline vector code trips GCC's flow warnings in our builds; they are Bullet's.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <btBulletDynamicsCommon.h>
 #pragma GCC diagnostic pop
 
