@@ -1,5 +1,7 @@
 #include "ads/house_ad_screens.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "adconfig/ad_context.hpp"
@@ -19,6 +21,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/services/services.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace {
 
@@ -99,6 +102,10 @@ void GifImageView::DisplayMyGif(const HouseGif& gif) {
     if (!engine::sprites().find(spriteName(gif.package, i)))
       engine::sprites().set(spriteName(gif.package, i), gif.gif.frames[i].picture);
   frame_ = 0;
+  if (frame && gif.gif.width > 0 && gif.gif.height > 0) {
+    const float scale = std::min(frameLimit.x / gif.gif.width, frameLimit.y / gif.gif.height);
+    frame->sizeDelta = {gif.gif.width * scale, gif.gif.height * scale};
+  }
   showFrame();
 }
 

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/math.hpp"
 #include "platform/core/class_state.hpp"
 
 namespace engine {
 class Image;
+class RectTransform;
 class GameObject;
 }  // namespace engine
 struct HouseGif;
@@ -41,6 +43,9 @@ class FullInster_ImageController : public engine::Behaviour {
 class GifImageView : public engine::Behaviour {
  public:
   engine::Image* picture = nullptr;  // from the scene
+  // Optional: a frame resized to the GIF's shape, as large as fits frameLimit.
+  engine::RectTransform* frame = nullptr;
+  engine::Vec2 frameLimit{0};
   const HouseGif* MyGif = nullptr;
 
   void DisplayMyGif(const HouseGif& gif);

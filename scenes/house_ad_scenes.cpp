@@ -37,8 +37,9 @@ HouseAdCard makeCard(engine::World& world, const char* name, engine::Vec2 size) 
       engine::ui::markKey(engine::ui::makeButton(card, "houseadclick", Layout::fill(), "", pictureStyle),
                           engine::KeyRole::Main);
   picture.gameObject().getComponent<engine::Image>()->preserveAspect = true;
-  engine::ui::makeText(card, "houseadbadge", Layout::at(Anchor::TopLeft, {34, -18}, {60, 28}), "Ad", 20,
-                       Color::hex(0xffd166));
+  engine::Panel& badge =
+      engine::ui::makePanel(card, "houseadbadge", Layout::at(Anchor::TopLeft, {12, -12}, {48, 28}), Color::hex(0xffc233));
+  engine::ui::makeText(badge.gameObject(), "houseadbadgetext", Layout::fill(), "AD", 18, Color::hex(0x1f2a44)).bold = true;
   engine::ui::ButtonStyle closeStyle;
   closeStyle.background = Color::hex(0x1b2233, 0.9f);
   closeStyle.fontSize = 30;
@@ -63,6 +64,9 @@ void buildHouseAdGifScene(engine::World& world) {
   const HouseAdCard card = makeCard(world, "housead_gif", {560, 560});
   auto& view = card.picture->gameObject().addComponent<GifImageView>();
   view.picture = card.picture->gameObject().getComponent<engine::Image>();
+  // The badge and the close button sit on the picture's own corners.
+  view.frame = card.card->getComponent<engine::RectTransform>();
+  view.frameLimit = {640, 480};
   auto& gif = card.card->addComponent<MUni_Gif>();
   gif.view = &view;
   card.picture->onClick.push_back([&gif] { gif.OnGifaddicon(); });
