@@ -202,7 +202,7 @@ TEST_F(NativeAdViewTest, ADelayedPanelRevealIsHeldBackAndButtonsWaitForIt) {
 TEST_F(NativeAdViewTest, TheClickRateDecidesWhetherTheButtonLeadsToTheAdvertiser) {
   BriskoAds::FBPauseFill = true;
   script("fb native ok 0.1");
-  for (const char* rate : {"100", "-1"}) {
+  for (const char* rate : {"100", "-1", "x"}) {  // "x" is no number: the rate stays as it was
     BriskoAds::FBClickFillAdjustPanal = rate;
     BriskoAds::FBClickFill = false;  // "-1" keeps it so
     NativeAdTest& v = view(NativeAdtype::Pause, Adplacementtype::Pause);
@@ -251,6 +251,20 @@ TEST_F(NativeAdViewTest, ANativeAdDueUnderTheFullScreenHouseAdWaitsForItToClose)
   ad.addComponent<FullInster_ImageController>().on_CloseButton();
   seconds(0.3);
   EXPECT_EQ(idsAsked(), (std::vector<std::string>{"pause-custom"}));
+}
+
+TEST_F(NativeAdViewTest, ALargeBannerAnsweringAfterItsViewIsGoneReachesNoView) {
+  order("admob");
+  BriskoAds::AdmobBigBanner = true;
+  script("admob banner fail 0.5");
+  NativeAdTest& v = view(NativeAdtype::Exit, Adplacementtype::Exit);
+  show(v);
+  ASSERT_EQ(loads("admob-big", AdKind::Banner), 1);
+  game.world().destroy(v.gameObject());
+  game.frame(kFrame);
+  EXPECT_EQ(NativeAdTest::native_ins.get(), nullptr);
+  seconds(1);  // the failure finds no view to hand over to
+  EXPECT_TRUE(engine::log().contains("BigHandleFailedToReceiveAd"));
 }
 
 }  // namespace
