@@ -77,6 +77,7 @@ Services::Services(std::filesystem::path dataFolder) : dataFolder_(std::move(dat
 
 void Services::openUrl(std::string_view url) {
   openedUrls_.emplace_back(url);
+  log().info(fmt::format("openUrl: {}", url));
   if (!launchUrls_) return;
   if (!launchableUrl(url)) {
     log().warning(fmt::format("openUrl: not opening \"{}\": only http, https and market links are opened", url));

@@ -37,7 +37,7 @@ class Services {
   std::string packageIdentifier() const { return packageId_; }
   void setPackageIdentifier(std::string id) { packageId_ = std::move(id); }
 
-  // Recorded always; handed to xdg-open only when enabled (a desktop session), and only
+  // Recorded and logged always; handed to xdg-open only when enabled (a desktop session), and only
   // http, https and market links (others get a log line: URLs come from downloads).
   void openUrl(std::string_view url);
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
