@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::size_t kMaxPackageLength = 128;
 
-bool plainName(std::string_view name) {
+}  // namespace
+
+bool isPlainName(std::string_view name) {
   if (name.empty() || name.size() > kMaxPackageLength || name == "." || name == "..") return false;
   for (const char c : name) {
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
@@ -24,6 +26,8 @@ bool plainName(std::string_view name) {
   }
   return true;
 }
+
+namespace {
 
 std::span<const std::uint8_t> asBytes(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -58,7 +62,7 @@ bool parseNumber(std::string_view text, Number& out) {
 
 std::optional<std::string> packageOf(std::string_view url) {
   std::optional<std::string> package = BriskoAds::GetProductName(url);
-  if (!package || !plainName(*package)) return std::nullopt;
+  if (!package || !isPlainName(*package)) return std::nullopt;
   return package;
 }
 
@@ -105,7 +109,7 @@ std::optional<GifDescription> parseGifDescription(std::string_view text) {
   const engine::GifLimits limits;
   GifDescription description;
   int id = -1;
-  if (lines.size() < 5 || !plainName(lines[0]) || !parseNumber(lines[1], id) || id != 0 ||
+  if (lines.size() < 5 || !isPlainName(lines[0]) || !parseNumber(lines[1], id) || id != 0 ||
       !parseNumber(lines[2], description.frameCount) || !parseNumber(lines[3], description.width) ||
       !parseNumber(lines[4], description.height))
     return std::nullopt;

@@ -20,8 +20,10 @@ namespace HouseAdCache {
 inline constexpr std::string_view kFullScreenKey = "%fullinster";
 inline constexpr std::string_view kGifKey = "_gif_";
 
+// A safe file name: 1 to 128 letters, digits, '.', '_' or '-', and not "." or "..".
+bool isPlainName(std::string_view name);
 // The package of a house-ad URL (the last segment before its extension) when it is a
-// safe file name: 1 to 128 letters, digits, '.', '_' or '-', and not "." or "..".
+// plain name.
 std::optional<std::string> packageOf(std::string_view url);
 
 // "<package>.png" of an icon, "<package>%fullinster.png" of a full-screen image.

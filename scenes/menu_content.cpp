@@ -8,6 +8,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/slider.hpp"
+#include "scenes/cross_promo_icon.hpp"
 #include "scenes/hud_content.hpp"
 #include "scenes/native_ad_views.hpp"
 #include "scenes/privacy_content.hpp"
@@ -79,6 +80,7 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
                             onController(&UImanager::openbuyvan), 40)
                          .gameObject();
   text(menu, "title", Layout::at(Anchor::Top, {0, -150}, {900, 140}), "RAIL RUN", 120, kCardSolid);
+  buildCrossPromoIcon(menu);
 
   engine::Button& play = button(menu, "startbutton", Layout::at(Anchor::Bottom, {0, 60}, {360, 120}), "PLAY", kSunset,
                                 [] {
