@@ -1,6 +1,10 @@
 #pragma once
 // What the mediation needs of the house ads: whether a GIF or the first full-screen
-// image is ready, and opening their scenes on top of the current one.
+// image is ready, opening their scenes on top of the current one, and the package an
+// icon URL names.
+
+#include <string>
+#include <string_view>
 
 #include "platform/core/class_state.hpp"
 
@@ -19,4 +23,7 @@ struct HouseAds {
   static bool fullScreenAvailable();
   static void openGif(engine::SceneManager& scenes);
   static void openFullScreen(engine::SceneManager& scenes);
+  // The text itself when it has no "/" or no "."; else the part after the last "/", cut
+  // before its last "." when it has one.
+  static std::string iconPackageOf(std::string_view url);
 };

@@ -7,6 +7,7 @@
 #include "adconfig/agame_utils.hpp"
 #include "adconfig/brisko_ads.hpp"
 #include "ads/house_ad_cache.hpp"
+#include "ads/house_ads.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
@@ -36,13 +37,6 @@ bool anyIconListed() {
 }
 
 }  // namespace
-
-std::string MiniADdIcon_script::packageOf(std::string_view iconUrl) {
-  if (iconUrl.find('/') == std::string_view::npos || iconUrl.find('.') == std::string_view::npos)
-    return std::string(iconUrl);
-  const std::string_view last = iconUrl.substr(iconUrl.rfind('/') + 1);
-  return std::string(last.substr(0, std::min(last.rfind('.'), last.size())));
-}
 
 bool MiniADdIcon_script::houseAdsOn() const { return BriskoAds::isBackFilledEnabled && anyIconListed(); }
 
@@ -93,7 +87,7 @@ void MiniADdIcon_script::chooseFirst() {
     return;
   }
   url = tempurl;
-  tempaddpackage = packageOf(url);
+  tempaddpackage = HouseAds::iconPackageOf(url);
   checkurl = true;
   miniicon_url = AGameUtils::storeDetailsLink(tempaddpackage);
   if (!houseAdsOn()) {
@@ -163,7 +157,7 @@ void MiniADdIcon_script::ManageswitchController() {
 engine::Routine MiniADdIcon_script::loadNext() {
   while (!isNicon && switchadicon) {
     const std::string drawn = drawUrl();
-    const std::string package = packageOf(drawn);
+    const std::string package = HouseAds::iconPackageOf(drawn);
     ++recursivecalls;
     if (package == tempaddpackage && recursivecalls <= kMaxSameDraws) continue;
     recursivecalls = 0;

@@ -51,10 +51,6 @@ class MiniADdIcon_script : public engine::Behaviour {
   float journeyLength = 0;
   int recursivecalls = 0;
 
-  // The package of an icon URL: the text itself when it has no "/" or no "."; else the
-  // part after the last "/", cut before its last "." when it has one.
-  static std::string packageOf(std::string_view iconUrl);
-
   void OnMiniaddicon();
   void OnCrossbtn();
   // Chooses and loads the next icon, unless a choice is already under way.

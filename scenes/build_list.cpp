@@ -2,6 +2,7 @@
 
 #include "platform/scene/scene_manager.hpp"
 #include "scenes/ad_screens.hpp"
+#include "scenes/ads_test_scene.hpp"
 #include "scenes/boot_scene.hpp"
 #include "scenes/consent_scene.hpp"
 #include "scenes/game_scene.hpp"
@@ -16,6 +17,7 @@ void registerBuildList(engine::SceneManager& scenes) {
   scenes.addToBuild("housead_gif", buildHouseAdGifScene);
   scenes.addToBuild("housead_image", buildHouseAdImageScene);
   scenes.addToBuild("mainlv", buildGameScene);
+  scenes.addToBuild("adstest", buildAdsTestScene);
 }
 
 }  // namespace railrun

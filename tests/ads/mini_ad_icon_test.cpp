@@ -8,6 +8,7 @@
 #include "adconfig/ad_context.hpp"
 #include "adconfig/brisko_ads.hpp"
 #include "ads/house_ad_cache.hpp"
+#include "ads/house_ads.hpp"
 #include "ads/mini_ad_icon.hpp"
 #include "platform/core/class_state.hpp"
 #include "platform/core/log.hpp"
@@ -107,7 +108,7 @@ TEST(MiniAdIconPackage, FollowsTheIconsOwnRule) {
       {"a/b", "a/b"},  // no "." at all: the text itself
       {"http://h/..png", "."},
   };
-  for (const auto& [url, package] : cases) EXPECT_EQ(MiniADdIcon_script::packageOf(url), package) << url;
+  for (const auto& [url, package] : cases) EXPECT_EQ(HouseAds::iconPackageOf(url), package) << url;
 }
 
 TEST_F(MiniAdIconTest, ACachedIconShowsAndOpensItsStorePage) {

@@ -40,9 +40,10 @@ class GameSceneTest : public ::testing::Test {
 };
 
 // The launch through the boot scene into the game: tests/adconfig/briskolocal_test.cpp.
-TEST_F(GameSceneTest, BuildListHoldsTheFiveScenes) {
-  EXPECT_EQ(engine.scenes().sceneCount(), 5);
+TEST_F(GameSceneTest, BuildListHoldsTheGameScenesThenTheAdTestPanel) {
+  EXPECT_EQ(engine.scenes().sceneCount(), 6);
   EXPECT_EQ(engine.scenes().indexOf("mainlv"), 4);
+  EXPECT_EQ(engine.scenes().indexOf("adstest"), 5);
   EXPECT_EQ(engine.scenes().nameOf(0), "consent");
   EXPECT_EQ(engine.scenes().nameOf(1), "boot");
   engine.scenes().loadNow(4);
