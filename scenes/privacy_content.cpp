@@ -46,9 +46,10 @@ void buildPrivacy(GameObject& root, const std::shared_ptr<Panels>& shared) {
 void buildWithdraw(GameObject& root, const std::shared_ptr<Panels>& shared) {
   Panels& panels = *shared;
   GameObject& body = screenCard(root, "WithdrawPanel", {600, 460}, "WITHDRAW", &panels.withdraw);
+  // One sentence a line, so the game's name never breaks across them.
   engine::Text& question =
-      text(body, "withdrawquestion", Layout::at(Anchor::Top, {0, -110}, {520, 130}),
-           "Stop ads picked for your interests? Rail Run asks again on its next launch.", 26, kInk,
+      text(body, "withdrawquestion", Layout::at(Anchor::Top, {0, -110}, {540, 130}),
+           "Stop ads picked for your interests?\nRail Run asks again on its next launch.", 26, kInk,
            engine::TextAlignment::MiddleCenter, false);
   question.wrap = true;
   button(body, "withdrawyes", Layout::at(Anchor::Bottom, {-130, 40}, {240, 90}), "WITHDRAW", kAlarm,
