@@ -14,7 +14,7 @@ using namespace kit;
 namespace {
 
 constexpr float kSide = 110;
-constexpr float kBorder = 6;
+constexpr float kBorder = 7;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void buildCrossPromoIcon(engine::GameObject& menu) {
   auto& icon = root.addComponent<MiniADdIcon_script>();
   engine::GameObject& face = engine::ui::makeGroup(root, "crosspromoface", Layout::fill()).gameObject();
   icon.face = &face;
-  card(face, "crosspromoframe", Layout::fill(), kCardSolid, 20);
+  card(face, "crosspromoframe", Layout::fill(), kCardSolid, 8);
   // The window the pictures slide through; it never scrolls.
   const float inner = kSide - 2 * kBorder;
   engine::ScrollView& window = engine::ui::makeScrollView(face, "crosspromowindow", Layout::fill(kBorder), kTrack,

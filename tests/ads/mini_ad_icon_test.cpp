@@ -154,7 +154,7 @@ TEST_F(MiniAdIconTest, TheSlideSwapsThePictureAndTheStoreLink) {
   ASSERT_TRUE(framesUntil([this] { return icon->checktransition; }));
   EXPECT_EQ(icon->switchtempaddpackage, second);
   EXPECT_EQ(icon->child->getComponent<engine::Image>()->sprite, "houseadicon/" + second);
-  frames(10);  // 1/6 s of the 98 units at 200 a second: part of the way
+  frames(10);  // 1/6 s of the 96 units at 200 a second: part of the way
   EXPECT_LT(pictureX(), -20.0f);
   EXPECT_GT(pictureX(), -70.0f);
   EXPECT_EQ(sprite(), "houseadicon/" + first);
