@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 
 #include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -14,6 +17,10 @@ constexpr long kTotalTimeoutSeconds = 60;
 constexpr long kMaxRedirects = 10;
 // Only the web: URLs come from downloaded documents, and libcurl speaks many other protocols.
 constexpr const char* kProtocols = "http,https";
+
+std::string overLimitError(std::size_t maxBody) {
+  return fmt::format("response body over the limit of {} bytes", maxBody);
+}
 
 void initCurlOnce() {
   static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
@@ -30,10 +37,38 @@ struct Transfer {
   char error[CURL_ERROR_SIZE] = {};
 };
 
+// What a scripted URL answers.
+struct ScriptedAnswer {
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  long status = 0;
+};
+
 struct HttpClient::Impl {
   CURLM* multi = nullptr;
   std::size_t maxBody;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+  std::map<std::string, ScriptedAnswer, std::less<>> scripts;
+  std::optional<std::string> unscriptedError;
+  // Scripted requests, answered at the next poll.
+  std::vector<std::pair<std::shared_ptr<HttpRequest>, ScriptedAnswer>> due;
+
+  std::optional<ScriptedAnswer> scriptFor(std::string_view url) const {
+    if (const auto it = scripts.find(url); it != scripts.end()) return it->second;
+    if (unscriptedError) return ScriptedAnswer{{}, *unscriptedError, 0};
+    return std::nullopt;
+  }
+
+  void answer(HttpRequest& r, ScriptedAnswer a) const {
+    r.status_ = a.status;
+    if (a.bytes.size() > maxBody) {
+      r.error_ = overLimitError(maxBody);
+    } else {
+      r.error_ = std::move(a.error);
+      r.body_ = std::move(a.bytes);
+    }
+    r.done_ = true;
+  }
 
   static std::size_t receive(char* data, std::size_t size, std::size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
@@ -53,7 +88,7 @@ struct HttpClient::Impl {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status_);
     if (t.overLimit || result == CURLE_FILESIZE_EXCEEDED) {
       r.body_.clear();
-      r.error_ = fmt::format("response body over the limit of {} bytes", t.maxBody);
+      r.error_ = overLimitError(t.maxBody);
     } else if (result != CURLE_OK) {
       r.error_ = t.error[0] ? t.error : curl_easy_strerror(result);
     } else if (r.status_ >= 400) {
@@ -80,12 +115,20 @@ HttpClient::~HttpClient() {
     curl_multi_remove_handle(impl_->multi, easy);
     curl_easy_cleanup(easy);
   }
+  for (auto& [request, answer] : impl_->due) {
+    request->error_ = "request cancelled";
+    request->done_ = true;
+  }
   curl_multi_cleanup(impl_->multi);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
   auto request = std::make_shared<HttpRequest>();
   request->url_ = std::move(url);
+  if (std::optional<ScriptedAnswer> answer = impl_->scriptFor(request->url_)) {
+    impl_->due.emplace_back(request, std::move(*answer));
+    return request;
+  }
   CURL* easy = curl_easy_init();
   if (!easy) {
     request->error_ = "cannot start a transfer";
@@ -119,6 +162,8 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
 }
 
 void HttpClient::poll() {
+  for (auto& [request, answer] : impl_->due) impl_->answer(*request, std::move(answer));
+  impl_->due.clear();
   if (impl_->transfers.empty()) return;
   int running = 0;
   curl_multi_perform(impl_->multi, &running);
@@ -127,6 +172,16 @@ void HttpClient::poll() {
     if (msg->msg == CURLMSG_DONE) impl_->finish(msg->easy_handle, msg->data.result);
 }
 
-std::size_t HttpClient::inFlight() const { return impl_->transfers.size(); }
+std::size_t HttpClient::inFlight() const { return impl_->transfers.size() + impl_->due.size(); }
+
+void HttpClient::serve(std::string url, std::vector<std::uint8_t> bytes) {
+  impl_->scripts.insert_or_assign(std::move(url), ScriptedAnswer{std::move(bytes), "", 200});
+}
+
+void HttpClient::refuse(std::string url, std::string error) {
+  impl_->scripts.insert_or_assign(std::move(url), ScriptedAnswer{{}, std::move(error), 0});
+}
+
+void HttpClient::refuseUnscripted(std::string error) { impl_->unscriptedError = std::move(error); }
 
 }  // namespace engine

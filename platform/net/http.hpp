@@ -1,6 +1,8 @@
 #pragma once
 // HTTP GET over libcurl's multi interface, advanced once per frame on the main thread
 // (beginFrame). No thread delivers callbacks: callers look at their request's done().
+// Tests and the simulator may script the answers of chosen URLs, which then never reach
+// the network.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +49,16 @@ class HttpClient : public FrameSystem {
   std::shared_ptr<HttpRequest> get(std::string url);
   // Advances every transfer without blocking.
   void poll();
+
+  // From now on a GET of url is answered at the next poll with these bytes (status 200),
+  // or with this error, without the network; the size limit holds as for a download.
+  // A later script of the same URL replaces the earlier one.
+  void serve(std::string url, std::vector<std::uint8_t> bytes);
+  void refuse(std::string url, std::string error);
+  // From now on a URL without a script is refused at the next poll with this error, so
+  // nothing reaches the network.
+  void refuseUnscripted(std::string error);
+
   void beginFrame(World&) override { poll(); }
   std::size_t inFlight() const;
 

@@ -193,5 +193,47 @@ TEST_F(HttpTest, RequestsStillInFlightEndWithTheClient) {
   EXPECT_EQ(r->error(), "request cancelled");
 }
 
+TEST_F(HttpTest, ScriptedUrlsAnswerAtTheNextPollAndOthersStillReachTheServer) {
+  const std::string served = "http://scripted.invalid/a.png";
+  const std::string refused = "http://scripted.invalid/b.png";
+  const std::string tooBig = "http://scripted.invalid/big";
+  client.serve(served, {1, 2});
+  client.serve(served, {1, 2, 3});  // the later script wins
+  client.refuse(refused, "refused by the test");
+  client.serve(tooBig, std::vector<std::uint8_t>(kLimit + 1, 7));
+  auto a = client.get(served), b = client.get(refused), big = client.get(tooBig), real = client.get(url("/text"));
+  EXPECT_FALSE(a->done()) << "answered like a transfer, not at once";
+  EXPECT_EQ(client.inFlight(), 4u);
+  client.poll();
+  ASSERT_TRUE(a->done() && b->done() && big->done());
+  EXPECT_EQ(a->error(), "");
+  EXPECT_EQ(a->status(), 200);
+  EXPECT_EQ(a->bytes(), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(b->error(), "refused by the test");
+  EXPECT_EQ(big->error(), "response body over the limit of 4096 bytes");
+  EXPECT_TRUE(big->bytes().empty());
+  pollUntilDone(client, *real);
+  EXPECT_EQ(real->text(), "hello, rail run") << "a URL without a script is downloaded";
+}
+
+TEST_F(HttpTest, RefusingUnscriptedUrlsKeepsEveryRequestOffTheNetwork) {
+  client.refuseUnscripted("not served");
+  client.serve(url("/bytes"), {9});
+  auto unscripted = client.get(url("/text")), scripted = client.get(url("/bytes"));
+  client.poll();
+  ASSERT_TRUE(unscripted->done() && scripted->done());
+  EXPECT_EQ(unscripted->error(), "not served");
+  EXPECT_EQ(scripted->bytes(), std::vector<std::uint8_t>{9});
+  EXPECT_EQ(client.inFlight(), 0u);
+
+  std::shared_ptr<HttpRequest> pending;
+  {
+    HttpClient shortLived;
+    shortLived.serve("http://scripted.invalid/", {1});
+    pending = shortLived.get("http://scripted.invalid/");
+  }
+  EXPECT_EQ(pending->error(), "request cancelled") << "an answer not yet given ends with its client";
+}
+
 }  // namespace
 }  // namespace engine
