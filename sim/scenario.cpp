@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <sstream>
 
+#include "adconfig/agame_utils.hpp"
+#include "adconfig/string_cipher.hpp"
+#include "platform/core/bounded_read.hpp"
 #include "platform/services/ad_networks.hpp"
 
 namespace sim {
@@ -40,8 +43,35 @@ bool numbers(const std::vector<std::string>& w, std::size_t from, std::vector<do
   return true;
 }
 
+// Served files are read whole when the scenario is read; larger ones than a download
+// may bring are refused by the HTTP client as a real download would be.
+constexpr std::size_t kServedFileLimit = 16u << 20;
+
+// serve URL FILE | serve URL enciphered FILE | serve URL fail
+std::string parseServe(const std::vector<std::string>& w, const std::filesystem::path& folder, Step& step) {
+  const std::size_t n = w.size();
+  const bool enciphered = n == 4 && w[2] == "enciphered";
+  if (n != 3 && !enciphered) return "serve needs URL FILE, URL enciphered FILE or URL fail";
+  step.key = w[1];
+  if (n == 3 && w[2] == "fail") {
+    step.type = "fail";
+    return "";
+  }
+  const std::string& name = w[n - 1];
+  std::string why;
+  std::optional<std::string> text = engine::readFileBounded(folder / name, kServedFileLimit, why);
+  if (!text) return "serve: " + name + " " + why;
+  if (enciphered) {
+    // As the publisher's tool writes a configuration document, with the game's pass phrase.
+    text = StringCipher::Encrypt(*text, AGameUtils::Cipher_Passwords());
+    if (!text) return "serve: " + name + " could not be enciphered (no random numbers)";
+  }
+  step.bytes.assign(text->begin(), text->end());
+  return "";
+}
+
 // Parses one non-empty line into step; returns an error text or "".
-std::string parseLine(const std::vector<std::string>& w, Step& step) {
+std::string parseLine(const std::vector<std::string>& w, const std::filesystem::path& folder, Step& step) {
   const std::string& verb = w[0];
   const std::size_t n = w.size();
   auto number = [&](std::size_t i, double& out) { return i < n && toNumber(w[i], out); };
@@ -132,6 +162,20 @@ std::string parseLine(const std::vector<std::string>& w, Step& step) {
     std::string why;
     return engine::parseAdScript(step.value, why) ? "" : "adfill: " + why;
   }
+  if (verb == "serve") {
+    step.kind = Step::Kind::Serve;
+    return parseServe(w, folder, step);
+  }
+  if (verb == "installed") {
+    step.kind = Step::Kind::Installed;
+    if (n != 2) return "installed needs one package name";
+    step.key = w[1];
+    return "";
+  }
+  if (verb == "relaunch") {
+    step.kind = Step::Kind::Relaunch;
+    return n == 1 ? "" : "relaunch takes nothing";
+  }
   if (verb == "snapshot") {
     step.kind = Step::Kind::Snapshot;
     return n == 1 ? "" : "snapshot takes nothing";
@@ -188,7 +232,7 @@ const std::vector<std::string>& powerupNames() {
   return names;
 }
 
-std::optional<Scenario> parseScenario(std::string_view text, std::string& error) {
+std::optional<Scenario> parseScenario(std::string_view text, std::string& error, const std::filesystem::path& folder) {
   Scenario scenario;
   std::istringstream in{std::string(text)};
   int lineNo = 0;
@@ -199,7 +243,7 @@ std::optional<Scenario> parseScenario(std::string_view text, std::string& error)
     if (w.empty()) continue;
     Step step{};
     step.line = lineNo;
-    if (std::string why = parseLine(w, step); !why.empty()) {
+    if (std::string why = parseLine(w, folder, step); !why.empty()) {
       error = "line " + std::to_string(lineNo) + ": " + why;
       return std::nullopt;
     }

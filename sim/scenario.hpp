@@ -1,6 +1,8 @@
 #pragma once
 // The scenario format of railrun-sim (docs/scenarios.md): one step a line.
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,18 +33,22 @@ struct Step {
     AdFill,     // adfill NETWORK KIND ok|fail|none|showfail [LATENCY]   (the simulated ad networks)
     Scene,      // scene NAME|INDEX                    (the start scene; before the scene starts)
     Network,    // network on|off                      (the network's reachability)
+    Serve,      // serve URL FILE | serve URL enciphered FILE | serve URL fail   (a download's answer)
+    Installed,  // installed PACKAGE                   (an app on the device)
+    Relaunch,   // relaunch                            (the game started again on the same data)
   };
   Kind kind;
   int line = 0;
   std::string key;        // Set: the key; Expect: the snapshot key; Button: the name; Swipe: the direction;
                           // Place: the template; Give: the power-up; Field: Class.field;
-                          // Scene: the scene; Network: on or off
-  std::string type;       // Set: int, float or string; Expect: the operator
+                          // Scene: the scene; Network: on or off; Serve: the URL; Installed: the package
+  std::string type;       // Set: int, float or string; Expect: the operator; Serve: "fail" or ""
   std::string value;      // Set, Expect and Field: the value as written; AdFill: the script line
   double number = 0;      // Frames, Seconds, TimeScale; Set: the int or float value
   double x = -1, y = -1;  // Tap, Press, Release (-1: the screen centre)
   double tolerance = 0;   // Expect
   std::vector<double> args;  // Place: X AHEAD [Y]; Put: X Y Z [VX VY VZ]
+  std::vector<std::uint8_t> bytes;  // Serve: the answer's body
 };
 
 // The power-ups that `give` knows, by their scenario names.
@@ -52,8 +58,9 @@ struct Scenario {
   std::vector<Step> steps;
 };
 
-// Parses a whole scenario; on a bad line, returns nothing and sets error to
-// "line N: what is wrong".
-std::optional<Scenario> parseScenario(std::string_view text, std::string& error);
+// Parses a whole scenario, reading the files its steps name relative to folder; on a bad
+// line, returns nothing and sets error to "line N: what is wrong".
+std::optional<Scenario> parseScenario(std::string_view text, std::string& error,
+                                      const std::filesystem::path& folder = {});
 
 }  // namespace sim

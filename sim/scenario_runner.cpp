@@ -8,6 +8,7 @@
 
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/net/http.hpp"
 #include "platform/services/ad_networks.hpp"
 #include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
@@ -92,11 +93,14 @@ ScenarioResult runScenario(const Scenario& scenario, Session& session,
   auto failed = [](const Step& step, const std::string& why) {
     return ScenarioResult{false, "line " + std::to_string(step.line) + ": " + why};
   };
+  // A scenario never reaches the real network: what it does not serve is refused.
+  session.stage([](engine::Engine& e) { e.http().refuseUnscripted("not served by the scenario"); });
   for (const Step& step : scenario.steps) {
-    // Stored keys, the start scene and the network set before anything else happens apply
-    // to the scene's first frame.
+    // Stored keys, the start scene, the network and the device set before anything else
+    // happens apply to the scene's first frame.
     const bool staging = step.kind == Step::Kind::Set || step.kind == Step::Kind::Scene ||
-                         step.kind == Step::Kind::Network || step.kind == Step::Kind::AdFill;
+                         step.kind == Step::Kind::Network || step.kind == Step::Kind::AdFill ||
+                         step.kind == Step::Kind::Serve || step.kind == Step::Kind::Installed;
     if (!staging && !session.begun()) session.begin();
     const std::uint64_t frameBefore = session.world().time().frameCount;
     std::string why;
@@ -150,13 +154,29 @@ ScenarioResult runScenario(const Scenario& scenario, Session& session,
         else if (index >= 0) session.setStartScene(index);
         break;
       }
-      case Step::Kind::Network:
-        session.engine().services().overrideReachability(step.key == "on");
-        break;
-      case Step::Kind::AdFill: {
-        session.engine().services().adNetworks().scriptLine(step.value, why);  // checked when parsed
+      case Step::Kind::Network: {
+        const bool on = step.key == "on";
+        session.stage([on](engine::Engine& e) { e.services().overrideReachability(on); });
         break;
       }
+      case Step::Kind::AdFill: {
+        session.stage([line = step.value](engine::Engine& e) {
+          std::string ignored;  // checked when parsed
+          e.services().adNetworks().scriptLine(line, ignored);
+        });
+        break;
+      }
+      case Step::Kind::Serve: {
+        session.stage([url = step.key, fail = step.type == "fail", bytes = step.bytes](engine::Engine& e) {
+          if (fail) e.http().refuse(url, "refused by the scenario");
+          else e.http().serve(url, bytes);
+        });
+        break;
+      }
+      case Step::Kind::Installed:
+        session.stage([package = step.key](engine::Engine& e) { e.services().markAppInstalled(package); });
+        break;
+      case Step::Kind::Relaunch: session.relaunch(); continue;
     }
     if (!why.empty()) return failed(step, why);
     // `sounds` lists what the latest step that ran frames started.

@@ -11,6 +11,7 @@
 #include "platform/core/class_state.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
+#include "platform/media/sprite_store.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/services/asset_folder.hpp"
 #include "platform/ui/button.hpp"
@@ -43,15 +44,34 @@ engine::EngineOptions engineOptions(const SessionOptions& o, const std::filesyst
 }  // namespace
 
 Session::Session(const SessionOptions& options) : options_(options) {
-  // A fresh process state: class-wide fields and logs as if the program had just started.
+  if (options_.dataFolder.empty()) tempFolder_ = makeTempFolder();
+  launch();
+}
+
+void Session::launch() {
+  // A fresh process state: class-wide fields, logs and pictures as if the program had just started.
   engine::resetClassState();
   engine::log().clear();
-  if (options_.dataFolder.empty()) tempFolder_ = makeTempFolder();
+  engine::sprites().clear();
   const std::filesystem::path folder = options_.dataFolder.empty() ? tempFolder_ : options_.dataFolder;
   host_ = std::make_unique<engine::HeadlessHost>(engineOptions(options_, folder), options_.frameSeconds);
   if (options_.dataFolder.empty() && tempFolder_.empty())
     engine::log().warning("no temporary data folder could be made; settings stay in memory");
   railrun::registerBuildList(engine().scenes());
+  for (const auto& change : staged_) change(engine());
+}
+
+void Session::stage(std::function<void(engine::Engine&)> change) {
+  change(engine());
+  staged_.push_back(std::move(change));
+}
+
+void Session::relaunch() {
+  host_.reset();  // saves the settings and lets go of the data folder
+  soundsAfter_ = 0;
+  begun_ = false;
+  launch();
+  begin();
 }
 
 Session::~Session() {

@@ -1,6 +1,7 @@
 #pragma once
 // A headless run of the game's scenes: the engine at a fixed frame time, a data folder
-// (a fresh temporary one unless given), the build list, and the start scene.
+// (a fresh temporary one unless given), the build list, and the start scene. It may be
+// relaunched: the engine torn down and made again on the same data folder.
 
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +52,12 @@ class Session {
   // Loads the start scene (call after the stored keys a scenario sets).
   void begin();
   bool begun() const { return begun_; }
+  // Changes the world outside the game (what the network serves, the apps on the
+  // device, the ad networks' fill): applied now and again after every relaunch.
+  void stage(std::function<void(engine::Engine&)> change);
+  // The game quits and starts again as a new process would: the settings saved, the
+  // class-wide state and the logs fresh, the same data folder, the start scene loaded.
+  void relaunch();
   // Presses the menu's play button; false when it is not there or not pressable.
   bool startRun();
   // The runner's root object, or null while no game scene runs.
@@ -70,8 +78,11 @@ class Session {
   Bench* bench = nullptr;
 
  private:
+  void launch();
+
   SessionOptions options_;
   std::filesystem::path tempFolder_;
+  std::vector<std::function<void(engine::Engine&)>> staged_;
   std::unique_ptr<engine::HeadlessHost> host_;
   bool begun_ = false;
   std::uint64_t soundsAfter_ = 0;

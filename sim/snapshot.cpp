@@ -222,7 +222,7 @@ nlohmann::json takeSnapshot(engine::Engine& engine, const engine::GameObject* ru
   s["log"] = lastLines(engine::log().lines());
   s["debuglog"] = lastLines(engine::log().debugLines());
   s["events"] = events(engine.services());
-  s["services"] = {{"quit", engine.services().quitRequested()}};
+  s["services"] = {{"quit", engine.services().quitRequested()}, {"opened", engine.services().openedUrls()}};
   s["analytics"] = analyticsFiles(engine.services());
   s["ads"] = ads(engine.services().adNetworks());
   s["scenes"] = engine.scenes().history();

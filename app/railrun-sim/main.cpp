@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   if (!command->scenario.empty()) {
     std::string error;
     const auto text = engine::readFileBounded(command->scenario, kScenarioLimit, error);
-    if (text) scenario = sim::parseScenario(*text, error);
+    if (text) scenario = sim::parseScenario(*text, error, command->scenario.parent_path());
     else error = "it " + error;
     if (!scenario) {
       std::fprintf(stderr, "railrun-sim: %s: %s\n", command->scenario.string().c_str(), error.c_str());

@@ -8,7 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/class_state.hpp"
 #include "platform/core/log.hpp"
+#include "platform/net/http.hpp"
+#include "platform/scene/engine.hpp"
+#include "platform/services/services.hpp"
+#include "platform/storage/settings.hpp"
+#include "sim/fields.hpp"
 #include "sim/bot.hpp"
 #include "sim/scenario.hpp"
 #include "sim/scenario_runner.hpp"
@@ -24,10 +30,10 @@ std::filesystem::path sourceDir() {
   return RAILRUN_SOURCE_DIR;
 }
 
-ScenarioResult play(const std::string& text, int* snapshots = nullptr) {
+ScenarioResult play(const std::string& text, int* snapshots = nullptr, const std::filesystem::path& folder = {}) {
   engine::log().setEcho(false);
   std::string error;
-  const auto scenario = parseScenario(text, error);
+  const auto scenario = parseScenario(text, error, folder);
   EXPECT_TRUE(scenario) << error;
   if (!scenario) return {false, error};
   Session session({});
@@ -44,7 +50,7 @@ TEST(ScenarioRunTest, ShippedExamplesPass) {
     std::ifstream in(entry.path());
     std::ostringstream text;
     text << in.rdbuf();
-    const ScenarioResult result = play(text.str());
+    const ScenarioResult result = play(text.str(), nullptr, entry.path().parent_path());
     EXPECT_TRUE(result.passed) << entry.path().filename() << ": " << result.failure;
   }
   EXPECT_GE(found, 2) << "docs/examples holds the example scenarios";
@@ -129,6 +135,45 @@ TEST(SnapshotTest, HoldsEverySection) {
   EXPECT_EQ(lookUp(s, "Playermuving.alowjupm"), true) << "an instance field";
   EXPECT_TRUE(lookUp(s, "Playermuving.posisonanimation.y").is_number());
   EXPECT_EQ(lookUp(s, "runner.anim.play"), nullptr) << "no run yet: the parameter was never set";
+}
+
+TEST(SessionTest, RelaunchIsANewProcessOnTheSameDataAndTheSameOutsideWorld) {
+  engine::log().setEcho(false);
+  Session session({});
+  session.begin();
+  session.run(2);
+  session.engine().settings().setInt("coin", 4321);
+  ASSERT_EQ(writeField("BriskoAds.HaltEverything", "true"), "");
+  session.stage([](engine::Engine& e) {
+    e.http().serve("http://served.invalid/a", {7});
+    e.services().markAppInstalled("com.example.installed");
+  });
+  engine::log().info("said before the relaunch");
+  const std::filesystem::path folder = session.engine().services().dataFolder();
+
+  session.relaunch();
+  EXPECT_EQ(session.engine().services().dataFolder(), folder);
+  EXPECT_EQ(session.engine().settings().getInt("coin", 0), 4321) << "the settings were saved and read again";
+  EXPECT_EQ(engine::classFieldValue("BriskoAds.HaltEverything"), false);
+  EXPECT_FALSE(engine::log().contains("said before the relaunch"));
+  EXPECT_EQ(session.snapshot()["scenes"], nlohmann::json::array({"mainlv"})) << "the start scene, in a fresh history";
+  EXPECT_TRUE(session.engine().services().isAppInstalled("com.example.installed"));
+  const auto served = session.engine().http().get("http://served.invalid/a");
+  session.run(1);
+  EXPECT_EQ(served->bytes(), std::vector<std::uint8_t>{7});
+}
+
+TEST(SessionTest, AScenarioReachesNoNetworkEvenAfterARelaunch) {
+  engine::log().setEcho(false);
+  const auto scenario = [] {
+    std::string error;
+    return *parseScenario("frames 1\nrelaunch\n", error);
+  }();
+  Session session({});
+  ASSERT_TRUE(runScenario(scenario, session, [](const nlohmann::json&) {}).passed);
+  const auto unserved = session.engine().http().get("http://127.0.0.1:9/");
+  session.run(1);
+  EXPECT_EQ(unserved->error(), "not served by the scenario");
 }
 
 TEST(SessionTest, SameSeedPlaysTheSameRun) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "adconfig/agame_utils.hpp"
+#include "adconfig/string_cipher.hpp"
 #include "sim/scenario.hpp"
 
 namespace sim {
@@ -89,12 +95,48 @@ TEST(ScenarioParseTest, BadLinesNameTheirLineAndFault) {
       {"put chaser 1 2 3", "line 1: put needs runner X Y Z [VX VY VZ]"},
       {"seed -1", "line 1: seed needs a whole number from 0 to 4294967295"},
       {"seed 1.5", "line 1: seed needs a whole number from 0 to 4294967295"},
+      {"serve http://a/b", "line 1: serve needs URL FILE, URL enciphered FILE or URL fail"},
+      {"serve http://a/b plain doc.xml", "line 1: serve needs URL FILE, URL enciphered FILE or URL fail"},
+      {"serve http://a/b no-such-file.png", "line 1: serve: no-such-file.png does not exist"},
+      {"installed", "line 1: installed needs one package name"},
+      {"installed a b", "line 1: installed needs one package name"},
+      {"relaunch now", "line 1: relaunch takes nothing"},
   };
   for (const auto& [text, expected] : cases) {
     std::string error;
     EXPECT_FALSE(parseScenario(text, error)) << text;
     EXPECT_EQ(error, expected);
   }
+}
+
+TEST(ScenarioParseTest, ServedFilesAreReadBesideTheScenarioAndDocumentsEnciphered) {
+  char pattern[] = "/tmp/railrun-scenario-XXXXXX";
+  ASSERT_TRUE(mkdtemp(pattern));
+  const std::filesystem::path folder = pattern;
+  const std::string document = "<AdConfig><IDs BackFillEnabled=\"true\"/></AdConfig>";
+  std::ofstream(folder / "doc.xml") << document;
+  std::string error;
+  const auto s = parseScenario(
+      "serve http://a/doc.txt doc.xml\n"
+      "serve http://a/doc.txt enciphered doc.xml\n"
+      "serve http://a/gone.png fail\n"
+      "installed com.example.app\n"
+      "relaunch\n",
+      error, folder);
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->steps.size(), 5u);
+  EXPECT_EQ(s->steps[0].key, "http://a/doc.txt");
+  EXPECT_EQ(std::string(s->steps[0].bytes.begin(), s->steps[0].bytes.end()), document);
+  const std::string enciphered(s->steps[1].bytes.begin(), s->steps[1].bytes.end());
+  EXPECT_NE(enciphered, document);
+  EXPECT_EQ(StringCipher::Decrypt(enciphered, AGameUtils::Cipher_Passwords()).text, document)
+      << "enciphered with the game's own pass phrase";
+  EXPECT_EQ(s->steps[2].type, "fail");
+  EXPECT_TRUE(s->steps[2].bytes.empty());
+  EXPECT_EQ(s->steps[3].kind, Step::Kind::Installed);
+  EXPECT_EQ(s->steps[3].key, "com.example.app");
+  EXPECT_EQ(s->steps[4].kind, Step::Kind::Relaunch);
 }
 
 }  // namespace
