@@ -51,8 +51,8 @@ class HttpClient : public FrameSystem {
   void poll();
 
   // From now on a GET of url is answered at the next poll with these bytes (status 200),
-  // or with this error, without the network; the size limit holds as for a download.
-  // A later script of the same URL replaces the earlier one.
+  // or with this error (not empty), without the network; the size limit holds as for a
+  // download. A later script of the same URL replaces the earlier one.
   void serve(std::string url, std::vector<std::uint8_t> bytes);
   void refuse(std::string url, std::string error);
   // From now on a URL without a script is refused at the next poll with this error, so
