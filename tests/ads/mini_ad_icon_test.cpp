@@ -15,6 +15,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/media/bitmap.hpp"
+#include "platform/net/http.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/services/services.hpp"
 #include "platform/ui/builders.hpp"
@@ -165,6 +166,25 @@ TEST_F(MiniAdIconTest, TheSlideSwapsThePictureAndTheStoreLink) {
   ASSERT_TRUE(click("miniaddicon"));
   frames(1);
   EXPECT_NE(game->services().openedUrls().back().find("details?id=" + second), std::string::npos);
+}
+
+TEST_F(MiniAdIconTest, ANextIconThatCannotBeFetchedStopsTheRotationAndKeepsTheIcon) {
+  cache("com.maker.one", 200);
+  cache("com.maker.two", 20);
+  list({"http://127.0.0.1:9/icons/com.maker.one.png", "http://127.0.0.1:9/icons/com.maker.two.png"});
+  build();
+  frames(2);
+  const std::string first = icon->tempaddpackage;
+  ASSERT_FALSE(first.empty());
+  // The other app's picture is gone and the network with it.
+  fs::remove(HouseAdCache::iconFile(root / "data", first == "com.maker.one" ? "com.maker.two" : "com.maker.one"));
+  adHttp().refuseUnscripted("offline");
+  frames(60 * 3);  // past the 2 s choice of the next icon
+  EXPECT_FALSE(icon->switchadicon);  // three failures in a row, not one a frame for good
+  EXPECT_TRUE(engine::log().contains("Internet not connected-- couldnot find icon"));
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(icon->tempaddpackage, first);
+  EXPECT_EQ(sprite(), "houseadicon/" + first);
 }
 
 TEST_F(MiniAdIconTest, CloseHidesTheIconForElevenSeconds) {
