@@ -104,7 +104,7 @@ void buildContinue(GameObject& root, UImanager& ui) {
   ui.timerforkey = &engine::ui::makeSlider(body, "timerforkey", Layout::at(Anchor::Top, {0, -362}, {460, 16}),
                                            Color::hex(0xf0dcc0), kSunset, 0, 100, 100);
 
-  GameObject& keys = engine::ui::makeGroup(body, "keys", Layout::at(Anchor::Top, {0, -394}, {520, 64})).gameObject();
+  GameObject& keys = engine::ui::makeGroup(body, "keys", Layout::at(Anchor::Top, {0, -382}, {520, 64})).gameObject();
   text(keys, "havelabel", {Vec2{0}, Vec2{0.5f, 1}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, "YOU HAVE", 22, kInk.withAlpha(0.7f),
        engine::TextAlignment::MiddleLeft);
   keyIcon(keys, Layout::at(Anchor::Left, {132, 0}, {56, 40}));
@@ -119,8 +119,9 @@ void buildContinue(GameObject& root, UImanager& ui) {
   engine::Button& useKeys = button(body, "ontheseleckey", Layout::at(Anchor::Bottom, {0, 44}, {440, 110}), "USE KEYS",
                                    kGo, onController(&UImanager::ontheseleckey), 46);
   engine::ui::markKey(useKeys, engine::KeyRole::Main);
-  // The offer has no decline (it runs out by itself); Esc dismisses the notice.
-  engine::Button& notice = button(body, "notinapkey", Layout::at(Anchor::Bottom, {0, 176}, {520, 60}),
+  // The offer has no decline (it runs out by itself); Esc dismisses the notice. It sits
+  // between the keys row and USE KEYS, clear of both.
+  engine::Button& notice = button(body, "notinapkey", Layout::at(Anchor::Bottom, {0, 168}, {520, 60}),
                                   "NOT ENOUGH KEYS", kAlarm, onController(&UImanager::Hidenotinnapkey), 28);
   engine::ui::markKey(notice, engine::KeyRole::Back);
   ui.notinapkey = &notice.gameObject();
