@@ -267,4 +267,20 @@ TEST_F(NativeAdViewTest, ALargeBannerAnsweringAfterItsViewIsGoneReachesNoView) {
   EXPECT_TRUE(engine::log().contains("BigHandleFailedToReceiveAd"));
 }
 
+TEST_F(NativeAdViewTest, AHeldButtonGoneBeforeTheReleaseIsLeftAlone) {
+  BriskoAds::FBPauseFill = true;
+  BriskoAds::FBBtnInteractableFill = true;
+  script("fb native ok 0.1");
+  engine::GameObject& canvas = engine::ui::makeCanvas(game.world(), "panel").gameObject();
+  engine::Button& stays = engine::ui::makeButton(canvas, "stays", Layout::at(Anchor::Left, {0, 0}, {100, 50}), "A");
+  engine::Button& goes = engine::ui::makeButton(canvas, "goes", Layout::at(Anchor::Right, {0, 0}, {100, 50}), "B");
+  NativeAdTest& v = view(NativeAdtype::Pause, Adplacementtype::Pause);
+  show(v);
+  seconds(2.2);
+  ASSERT_FALSE(goes.interactable);
+  game.world().destroy(goes.gameObject());  // its screen closed while the ad settled
+  seconds(8);  // the release (under ASan a write to the freed button would stop here)
+  EXPECT_TRUE(stays.interactable);
+}
+
 }  // namespace
