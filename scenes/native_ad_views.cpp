@@ -133,14 +133,14 @@ PartsLayout partsFor(Vec2 size) {
 
 }  // namespace
 
-NativeAdTest& makeNativeAdView(GameObject& parent, const NativeAdViewSpec& spec) {
-  engine::Image& backdrop = engine::ui::makeImage(parent, spec.name, spec.layout, "", Color{0, 0, 0, 0});
+NativeAdTest& makeNativeAdView(GameObject& parent, const NativeAdViewSetup& setup) {
+  engine::Image& backdrop = engine::ui::makeImage(parent, setup.name, setup.layout, "", Color{0, 0, 0, 0});
   GameObject& root = backdrop.gameObject();
-  root.setTag(spec.tag);
+  root.setTag(setup.tag);
   auto& view = root.addComponent<NativeAdTest>();
-  view.nativetype = spec.kind;
-  view.Adplace = spec.place;
-  const PartsLayout parts = partsFor(spec.layout.size);
+  view.nativetype = setup.kind;
+  view.Adplace = setup.place;
+  const PartsLayout parts = partsFor(setup.layout.size);
 
   if (parts.media) {
     engine::Button& media = part(root, "mediaView", *parts.media, kMedia, view);

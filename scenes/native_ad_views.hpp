@@ -15,7 +15,7 @@ class GameObject;
 
 namespace railrun {
 
-struct NativeAdViewSpec {
+struct NativeAdViewSetup {
   std::string name;
   engine::ui::Layout layout;
   NativeAdtype kind = NativeAdtype::Simple;
@@ -23,6 +23,6 @@ struct NativeAdViewSpec {
   std::string tag;  // "Splash", "Loading" or "Panal": the native order list it follows
 };
 
-NativeAdTest& makeNativeAdView(engine::GameObject& parent, const NativeAdViewSpec& spec);
+NativeAdTest& makeNativeAdView(engine::GameObject& parent, const NativeAdViewSetup& setup);
 
 }  // namespace railrun
