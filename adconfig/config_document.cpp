@@ -1,7 +1,6 @@
 // Applying one configuration document: BriskoAds::getIDs and its attribute tables.
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "adconfig/config_failure.hpp"
 #include "adconfig/utils_orb_sdk.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/parse_number.hpp"
 #include "platform/core/random.hpp"
 #include "platform/services/services.hpp"
 
@@ -39,10 +39,7 @@ std::optional<int> parseInt32(std::string_view text) {
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty() || text.front() == '+' || (text.front() == '-' && text.size() == 1)) return std::nullopt;
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return engine::parseNumber<int>(text);
 }
 
 // One "IDs" element. A missing required attribute or a bad count stops the element:

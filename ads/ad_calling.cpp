@@ -1,19 +1,18 @@
 #include "ads/ad_calling.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "adconfig/ad_context.hpp"
 #include "adconfig/ad_ids.hpp"
 #include "ads/ad_log.hpp"
 #include "ads/ads_manager_main_menu.hpp"
+#include "platform/core/parse_number.hpp"
 
 // The delay is text from a document: anything but a sane number of seconds counts as 1.
 double AdCalling::delaySeconds() {
   const std::string& text = AdIDs::AdDelayValue.get();
   double value = 1;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 || value > 60) {
+  if (!engine::parseNumber(text, value) || !std::isfinite(value) || value < 0 || value > 60) {
     adLog("adDelay \"" + text + "\" is not seconds from 0 to 60; waiting 1 s");
     return 1;
   }

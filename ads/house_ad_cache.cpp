@@ -1,6 +1,5 @@
 #include "ads/house_ad_cache.hpp"
 
-#include <charconv>
 #include <system_error>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "adconfig/brisko_ads.hpp"
 #include "platform/core/atomic_write.hpp"
 #include "platform/core/bounded_read.hpp"
+#include "platform/core/parse_number.hpp"
 
 namespace HouseAdCache {
 namespace {
@@ -50,12 +50,6 @@ void removeGif(const std::filesystem::path& folder, std::string_view package, in
 bool fail(std::string* error, std::string reason) {
   if (error) *error = std::move(reason);
   return false;
-}
-
-template <typename Number>
-bool parseNumber(std::string_view text, Number& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -109,9 +103,9 @@ std::optional<GifDescription> parseGifDescription(std::string_view text) {
   const engine::GifLimits limits;
   GifDescription description;
   int id = -1;
-  if (lines.size() < 5 || !isPlainName(lines[0]) || !parseNumber(lines[1], id) || id != 0 ||
-      !parseNumber(lines[2], description.frameCount) || !parseNumber(lines[3], description.width) ||
-      !parseNumber(lines[4], description.height))
+  if (lines.size() < 5 || !isPlainName(lines[0]) || !engine::parseNumber(lines[1], id) || id != 0 ||
+      !engine::parseNumber(lines[2], description.frameCount) || !engine::parseNumber(lines[3], description.width) ||
+      !engine::parseNumber(lines[4], description.height))
     return std::nullopt;
   if (description.frameCount < 1 || description.frameCount > limits.maxFrames || description.width < 1 ||
       description.width > limits.maxSide || description.height < 1 || description.height > limits.maxSide ||
@@ -122,7 +116,7 @@ std::optional<GifDescription> parseGifDescription(std::string_view text) {
   description.name = lines[0];
   for (std::size_t i = 5; i < lines.size(); ++i) {
     float delay = 0;
-    if (!parseNumber(lines[i], delay) || !(delay >= 0 && delay <= 3600)) return std::nullopt;
+    if (!engine::parseNumber(lines[i], delay) || !(delay >= 0 && delay <= 3600)) return std::nullopt;
     description.delays.push_back(delay);
   }
   return description;

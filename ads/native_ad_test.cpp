@@ -1,7 +1,6 @@
 #include "ads/native_ad_test.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include "adconfig/ad_context.hpp"
 #include "adconfig/ad_ids.hpp"
@@ -14,6 +13,7 @@
 #include "ads/house_ad_screens.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/parse_number.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/services/native_ad.hpp"
@@ -186,13 +186,8 @@ void NativeAdTest::clickAdjustment() {
                                    : tag == "Splash" ? &BriskoAds::FBClickFillAdjustSplash
                                    : tag == "Panal"  ? &BriskoAds::FBClickFillAdjustPanal
                                                      : nullptr;
-  if (setting) {
-    // A setting that is not a whole number keeps the previous rate rather than stopping the show.
-    const std::string& text = setting->get();
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size()) temp_clickrate = value;
-  }
+  // A setting that is not a whole number keeps the previous rate rather than stopping the show.
+  if (setting) engine::parseNumber(setting->get(), temp_clickrate);
   adLog(" +++++++++++++++++++  temp_clickrate " + std::to_string(temp_clickrate));
   const int draw = adRandom().range(0, 11);
   if (temp_clickrate > 0) BriskoAds::FBClickFill = temp_clickrate >= draw * 10;

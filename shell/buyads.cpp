@@ -1,10 +1,8 @@
 #include "shell/buyads.hpp"
 
 #include "ads/watch_video_caller.hpp"
-
-#include <charconv>
-
 #include "platform/core/object.hpp"
+#include "platform/core/parse_number.hpp"
 #include "platform/core/world.hpp"
 #include "platform/net/http.hpp"
 #include "platform/services/services.hpp"
@@ -23,12 +21,6 @@ namespace {
 constexpr double kPayWait = 0.2;
 constexpr double kLinkPause = 3;
 constexpr double kNoticeSeconds = 3.5;
-
-int parsed(const std::string& text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() ? value : 0;
-}
 
 }  // namespace
 
@@ -94,7 +86,7 @@ void BuyADS::jumptolink(const std::string& url) {
 engine::Routine BuyADS::openLink(std::string url) {
   continuedjumptolink = false;
   if (world().parts().services) world().services().openUrl(url);
-  startRoutine(pay(url, parsed(valuecoin)));
+  startRoutine(pay(url, engine::parseNumber<int>(valuecoin).value_or(0)));
   co_await engine::seconds(kLinkPause);
   continuedjumptolink = true;
   alow = true;

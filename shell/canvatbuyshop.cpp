@@ -1,9 +1,9 @@
 #include "shell/canvatbuyshop.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/core/object.hpp"
+#include "platform/core/parse_number.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_view.hpp"
@@ -142,11 +142,9 @@ void Canvatbuyshop::ClicBuyvan() {
   const bool characters = openshopcharacter;
   if (!(characters ? isCharacter(name) : isBoard(name)) || cost->text == kSelected) return;
   if (cost->text != kSelect) {
-    int price = 0;
-    const std::string& t = cost->text;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), price);
-    if (ec != std::errc() || end != t.data() + t.size() || data->Getcoin() < price) return;
-    data->savecoin(-price);
+    const std::optional<int> price = engine::parseNumber<int>(cost->text);
+    if (!price || data->Getcoin() < *price) return;
+    data->savecoin(-*price);
     if (name == "nvchinh") data->SetCharacternvchinh(1);
     else if (name == "nvgirl") data->SetCharacternvgirl(1);
     else if (name == "nvgau") data->SetCharacternvGau(1);

@@ -1,8 +1,7 @@
 #include "shell/mission_board.hpp"
 
-#include <charconv>
-
 #include "platform/core/object.hpp"
+#include "platform/core/parse_number.hpp"
 #include "platform/core/world.hpp"
 #include "platform/storage/settings.hpp"
 #include "platform/ui/graphic.hpp"
@@ -32,12 +31,7 @@ void MISSION::missioncheck() {
 }
 
 void buymission::readPrice() {
-  coinss = 0;
-  if (!price) return;
-  const std::string& t = price->text;
-  int value = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (ec == std::errc() && end == t.data() + t.size()) coinss = value;
+  coinss = price ? engine::parseNumber<int>(price->text).value_or(0) : 0;
 }
 
 void buymission::start() {

@@ -1,7 +1,8 @@
 #include "shell/reward_time.hpp"
 
-#include <charconv>
 #include <ctime>
+
+#include "platform/core/parse_number.hpp"
 
 namespace shell {
 namespace {
@@ -29,10 +30,9 @@ std::string encodeRewardTime(Clock::time_point t) {
 }
 
 std::optional<Clock::time_point> decodeRewardTime(std::string_view text) {
-  std::int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  const auto bits = static_cast<std::uint64_t>(value);
+  const std::optional<std::int64_t> value = engine::parseNumber<std::int64_t>(text);
+  if (!value) return std::nullopt;
+  const auto bits = static_cast<std::uint64_t>(*value);
   const auto ticks = static_cast<std::int64_t>(bits & kTickMask);
   const Clock::time_point asUtc{std::chrono::duration_cast<Clock::duration>(Ticks{ticks - kEpochTicks})};
   if ((bits & kLocalMark) || (bits & kUtcMark)) return asUtc;

@@ -1,10 +1,10 @@
 #include "sim/fields.hpp"
 
-#include <charconv>
 #include <memory>
 
 #include "platform/core/class_state.hpp"
 #include "platform/core/fields.hpp"
+#include "platform/core/parse_number.hpp"
 #include "runner/camerafolow.hpp"
 #include "runner/perencamera.hpp"
 #include "runner/playermuving.hpp"
@@ -86,11 +86,8 @@ const Singleton* singletonOf(const std::string& name, std::string& field) {
 nlohmann::json parseValue(const std::string& text) {
   if (text == "true") return true;
   if (text == "false") return false;
-  const char* end = text.data() + text.size();
-  long long whole = 0;
-  if (auto [p, ec] = std::from_chars(text.data(), end, whole); ec == std::errc() && p == end) return whole;
-  double d = 0;
-  if (auto [p, ec] = std::from_chars(text.data(), end, d); ec == std::errc() && p == end) return d;
+  if (const auto whole = engine::parseNumber<long long>(text)) return *whole;
+  if (const auto d = engine::parseNumber<double>(text)) return *d;
   return text;
 }
 

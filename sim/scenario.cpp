@@ -3,13 +3,13 @@
 #include "sim/fields.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <sstream>
 
 #include "adconfig/agame_utils.hpp"
 #include "adconfig/string_cipher.hpp"
 #include "platform/core/bounded_read.hpp"
+#include "platform/core/parse_number.hpp"
 #include "platform/services/ad_networks.hpp"
 
 namespace sim {
@@ -22,12 +22,6 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
-bool toNumber(const std::string& s, double& out) {
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end;
-}
-
 bool isOperator(const std::string& op) {
   return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "has" ||
          op == "lacks";
@@ -37,7 +31,7 @@ bool isOperator(const std::string& op) {
 bool numbers(const std::vector<std::string>& w, std::size_t from, std::vector<double>& out) {
   for (std::size_t i = from; i < w.size(); ++i) {
     double d = 0;
-    if (!toNumber(w[i], d)) return false;
+    if (!engine::parseNumber(w[i], d)) return false;
     out.push_back(d);
   }
   return true;
@@ -74,7 +68,7 @@ std::string parseServe(const std::vector<std::string>& w, const std::filesystem:
 std::string parseLine(const std::vector<std::string>& w, const std::filesystem::path& folder, Step& step) {
   const std::string& verb = w[0];
   const std::size_t n = w.size();
-  auto number = [&](std::size_t i, double& out) { return i < n && toNumber(w[i], out); };
+  auto number = [&](std::size_t i, double& out) { return i < n && engine::parseNumber(w[i], out); };
 
   if (verb == "set") {
     step.kind = Step::Kind::Set;
@@ -87,17 +81,14 @@ std::string parseLine(const std::vector<std::string>& w, const std::filesystem::
     step.value = w[3];
     for (std::size_t i = 4; i < n; ++i) step.value += " " + w[i];
     // Stored ints and floats are 32 bits: refuse what would not fit rather than wrap it.
-    const char* end = step.value.data() + step.value.size();
     if (step.type == "int") {
-      std::int32_t i = 0;
-      const auto [p, ec] = std::from_chars(step.value.data(), end, i);
-      if (ec != std::errc() || p != end) return "set int needs a 32-bit whole number, not " + step.value;
-      step.number = i;
+      const std::optional<std::int32_t> i = engine::parseNumber<std::int32_t>(step.value);
+      if (!i) return "set int needs a 32-bit whole number, not " + step.value;
+      step.number = *i;
     } else if (step.type == "float") {
-      float f = 0;
-      const auto [p, ec] = std::from_chars(step.value.data(), end, f);
-      if (ec != std::errc() || p != end) return "set float needs a number, not " + step.value;
-      step.number = f;
+      const std::optional<float> f = engine::parseNumber<float>(step.value);
+      if (!f) return "set float needs a number, not " + step.value;
+      step.number = *f;
     }
     return "";
   }

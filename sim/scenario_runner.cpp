@@ -1,11 +1,11 @@
 #include "sim/scenario_runner.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "platform/core/parse_number.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/net/http.hpp"
@@ -22,12 +22,6 @@ namespace sim {
 namespace {
 
 constexpr int kMenuWaitFrames = 600;
-
-bool numberOf(const std::string& s, double& out) {
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end;
-}
 
 template <class T>
 bool compare(const T& a, const std::string& op, const T& b) {
@@ -76,7 +70,7 @@ bool expectationHolds(const Step& step, const nlohmann::json& actual) {
     if (step.value != "true" && step.value != "false") return false;
     return compare(actual.get<bool>(), step.type, step.value == "true");
   }
-  if (actual.is_number() && numberOf(step.value, want)) {
+  if (actual.is_number() && engine::parseNumber(step.value, want)) {
     const double got = actual.get<double>();
     if (step.type == "==") return std::abs(got - want) <= step.tolerance;
     if (step.type == "!=") return std::abs(got - want) > step.tolerance;

@@ -1,7 +1,6 @@
 #include "platform/desktop/replay_file.hpp"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <type_traits>
@@ -10,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/parse_number.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/services/ad_networks.hpp"
@@ -72,9 +72,7 @@ std::string_view word(std::string_view& rest) {
 
 template <typename T>
 bool number(std::string_view text, T& out) {
-  if (text.empty()) return false;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  if (!parseNumber(text, out)) return false;
   if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
   return true;
 }
