@@ -1,6 +1,5 @@
 #include "sim/session.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -84,11 +83,8 @@ Session::~Session() {
 
 int Session::sceneIndex(const std::string& scene, std::string* error) const {
   const engine::SceneManager& scenes = host_->engine().scenes();
-  int index = -1;
-  const char* end = scene.data() + scene.size();
-  if (const auto [p, ec] = std::from_chars(scene.data(), end, index); ec != std::errc() || p != end)
-    index = scenes.indexOf(scene);
-  if (index < 0 || index >= scenes.sceneCount()) {
+  const int index = scenes.indexOfNumberOrName(scene);
+  if (index < 0) {
     if (error)
       *error = fmt::format("--scene: no scene {} in the build (0 to {})", scene, scenes.sceneCount() - 1);
     return -1;

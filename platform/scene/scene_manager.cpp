@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.hpp"
+#include "platform/core/parse_number.hpp"
 #include "platform/core/world.hpp"
 
 namespace engine {
@@ -16,6 +17,11 @@ int SceneManager::indexOf(std::string_view name) const {
   for (std::size_t i = 0; i < build_.size(); ++i)
     if (build_[i].name == name) return static_cast<int>(i);
   return -1;
+}
+
+int SceneManager::indexOfNumberOrName(std::string_view text) const {
+  if (const std::optional<int> index = parseNumber<int>(text)) return valid(*index) ? *index : -1;
+  return indexOf(text);
 }
 
 const std::string& SceneManager::nameOf(int index) const {

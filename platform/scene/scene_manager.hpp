@@ -27,6 +27,9 @@ class SceneManager : public FrameSystem {
   int sceneCount() const { return static_cast<int>(build_.size()); }
   // -1 when no scene of the build has that name.
   int indexOf(std::string_view name) const;
+  // A scene named by its build index or its name, as command lines and scenarios give it;
+  // -1 when the build has no such scene.
+  int indexOfNumberOrName(std::string_view text) const;
   const std::string& nameOf(int index) const;
 
   // Queued for the end of this frame; an unknown index or name is logged and ignored.

@@ -70,5 +70,11 @@ TEST_F(SceneManagerTest, UnknownScenesAreLoggedAndIgnored) {
   EXPECT_EQ(scenes.activeScene(), 1);
 }
 
+TEST_F(SceneManagerTest, ASceneIsNamedByItsIndexOrItsName) {
+  const std::pair<const char*, int> cases[] = {{"0", 0}, {"2", 2},     {"boot", 1}, {"house", 2},
+                                               {"3", -1}, {"-1", -1}, {"", -1},    {"1x", -1}};
+  for (const auto& [text, index] : cases) EXPECT_EQ(scenes.indexOfNumberOrName(text), index) << text;
+}
+
 }  // namespace
 }  // namespace engine
