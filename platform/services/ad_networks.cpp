@@ -94,9 +94,7 @@ void AdNetworkClient::load(AdKind kind, std::string unit, AdLoadCallbacks callba
   s.unit = std::move(unit);
   s.fill = owner_.fillFor(network_, kind);
   s.callbacks = std::move(callbacks);
-  // A load that never answers stays pending for good.
-  s.answerAt = s.fill.outcome == AdFillOutcome::Silent ? std::numeric_limits<double>::infinity()
-                                                        : owner_.now() + s.fill.latency;
+  s.answerAt = owner_.answerTime(s.fill);
 }
 
 bool AdNetworkClient::isReady(AdKind kind) const { return slot(kind).ready; }
@@ -187,6 +185,11 @@ AdNetworkClient& AdNetworks::client(std::string_view network) {
 void AdNetworks::script(std::string_view network, std::optional<AdKind> kind, AdFill fill) {
   std::erase_if(rules_, [&](const Rule& r) { return r.network == network && r.kind == kind; });
   rules_.push_back({std::string(network), kind, fill});
+}
+
+double AdNetworks::answerTime(const AdFill& fill) const {
+  // A load that never answers stays pending for good.
+  return fill.outcome == AdFillOutcome::Silent ? std::numeric_limits<double>::infinity() : now_ + fill.latency;
 }
 
 AdFill AdNetworks::fillFor(std::string_view network, AdKind kind) const {

@@ -166,7 +166,10 @@ class AdNetworks : public FrameSystem {
 
  private:
   friend class AdNetworkClient;
+  friend class NativeAd;
   using Rule = AdScript;
+  // When a load asked now with this fill answers.
+  double answerTime(const AdFill& fill) const;
   std::map<std::string, std::unique_ptr<AdNetworkClient>, std::less<>> clients_;
   std::vector<Rule> rules_;
   std::optional<ShownAd> shown_;

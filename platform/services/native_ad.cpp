@@ -1,7 +1,6 @@
 #include "platform/services/native_ad.hpp"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine {
 
@@ -12,8 +11,7 @@ void NativeAd::load(AdLoadCallbacks callbacks) {
   content_ = {};
   fill_ = client_.owner_.fillFor(client_.network(), AdKind::Native);
   callbacks_ = std::move(callbacks);
-  answerAt_ = fill_.outcome == AdFillOutcome::Silent ? std::numeric_limits<double>::infinity()
-                                                      : client_.owner_.now() + fill_.latency;
+  answerAt_ = client_.owner_.answerTime(fill_);
 }
 
 void NativeAd::answer() {
