@@ -47,6 +47,8 @@ void AGameUtils::initAnalytics() {
 
 std::string AGameUtils::storeDetailsLink(const std::string& package) { return kStoreDetailsLink + percentEncoded(package); }
 
-void AGameUtils::rateUsLink() { adServices().openUrl(storeDetailsLink(PACKAGE_NAME)); }
+void AGameUtils::openStorePage(const std::string& package) { adServices().openUrl(storeDetailsLink(package)); }
+
+void AGameUtils::rateUsLink() { openStorePage(PACKAGE_NAME); }
 
 void AGameUtils::moreAppsLink() { adServices().openUrl(kStorePublisherSearchLink + percentEncoded(MORE_APPS_DN)); }

@@ -25,6 +25,8 @@ struct AGameUtils {
   static void initAnalytics();
   // The store's web page of a package.
   static std::string storeDetailsLink(const std::string& package);
+  // Opens the store's web page of a package.
+  static void openStorePage(const std::string& package);
   // Opens this game's store page.
   static void rateUsLink();
   // Opens the store's search for the publisher's apps.

@@ -52,7 +52,7 @@ void AdsStart::printpackages() {
   show(text);
   const std::string package = packageOfText(text);
   // An empty slot names no app: there is no page to open.
-  if (!package.empty()) adServices().openUrl(AGameUtils::storeDetailsLink(package));
+  if (!package.empty()) AGameUtils::openStorePage(package);
 }
 
 void AdsStart::get_bundleindetifier() { show(adServices().packageIdentifier()); }

@@ -29,10 +29,6 @@ std::string spriteName(std::string_view package, std::size_t frame = 0) {
   return fmt::format("housead/{}/{}", package, frame);
 }
 
-void openStorePage(std::string_view package) {
-  adServices().openUrl(AGameUtils::storeDetailsLink(std::string(package)));
-}
-
 }  // namespace
 
 void FullInster_ImageController::start() {
@@ -92,7 +88,7 @@ void FullInster_ImageController::on_CloseButton() {
 
 void FullInster_ImageController::on_ClickAdButton() {
   resumeAfterAd();
-  if (!temp_addpackage.empty()) openStorePage(temp_addpackage);
+  if (!temp_addpackage.empty()) AGameUtils::openStorePage(temp_addpackage);
   world().scenes().unloadScene(HouseAds::kFullScreenScene);
 }
 
@@ -129,7 +125,7 @@ void GifImageView::OnClick() {
     engine::log().info("No Gif to Click");
     return;
   }
-  openStorePage(MyGif->package);
+  AGameUtils::openStorePage(MyGif->package);
 }
 
 void MUni_Gif::onEnable() {

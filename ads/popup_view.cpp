@@ -130,7 +130,7 @@ void PopupView::cross() {
 
 void PopupView::crossShow() { startRoutine(crossAfter(2)); }
 
-void PopupView::OnImageClick() { adServices().openUrl(AGameUtils::storeDetailsLink(AdIDs::NativeURL)); }
+void PopupView::OnImageClick() { AGameUtils::openStorePage(AdIDs::NativeURL); }
 
 void PopupView::OnCrossClick() {
   Briskolocal::fourthcheck = true;
