@@ -24,11 +24,10 @@ constexpr Color kPaper = Color::hex(0xfdf6e3);
 constexpr Color kMuted = Color::hex(0xc9d3e6);
 constexpr Color kAction = Color::hex(0x2e7d32);
 
+// A text the ad fills in; it wraps in its rect.
 engine::Text& label(GameObject& parent, const char* name, const Layout& layout, float size, Color color,
                     engine::TextAlignment alignment = engine::TextAlignment::MiddleLeft) {
-  engine::Text& text = engine::ui::makeText(parent, name, layout, "", size, color, alignment);
-  text.wrap = true;
-  return text;
+  return engine::ui::makeText(parent, name, layout, "", size, color, alignment);
 }
 
 // A part that answers clicks by handing itself to the view.
