@@ -9,6 +9,7 @@
 #include "platform/media/sprite_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/graphic.hpp"
+#include "shell/soundmanager.hpp"
 #include "shell/uimanager.hpp"
 
 namespace railrun::kit {
@@ -84,7 +85,12 @@ engine::Button& button(GameObject& parent, std::string name, const Layout& layou
   engine::ui::ButtonStyle style;
   style.background = color;
   style.fontSize = fontSize;
-  engine::Button& b = engine::ui::makeButton(parent, std::move(name), layout, std::move(label), style, std::move(onClick));
+  engine::Button& b = engine::ui::makeButton(parent, std::move(name), layout, std::move(label), style, {});
+  // The click sounds first, so an operation that silences or leaves the screen still clicks.
+  b.onClick.push_back([] {
+    if (Soundmanager* sound = Soundmanager::soundmanager) sound->OpenSoundClic();
+  });
+  if (onClick) b.onClick.push_back(std::move(onClick));
   for (engine::Transform* child : b.gameObject().transform().children())
     if (auto* t = child->gameObject().getComponent<engine::Text>()) t->bold = true;
   // A darker lip under the button reads as depth.
