@@ -116,6 +116,7 @@ engine::Routine UImanager::startRun() {
 void UImanager::update() {
   if (!startOffered_) offerStart();
   if (!Playermuving::player || !Playermuving::isplay) return;
+  if (away_) pauseWhileAway();
   updateHud();
   rampDifficulty();
 }

@@ -215,7 +215,8 @@ class UImanager : public engine::Behaviour {
   void awake() override;
   void start() override;
   void update() override;
-  // A run in progress pauses when the application goes to the background.
+  // A run in progress pauses when the application goes to the background: at once, or as
+  // soon as the pause allows (past the start ramp, after a resume countdown).
   void onApplicationPause(bool paused) override;
 
  private:
@@ -261,6 +262,8 @@ class UImanager : public engine::Behaviour {
   // Shows the play button once the start-up track is in place.
   static bool startTrackReady();
   void offerStart();
+  void pauseWhileAway();
+  bool away_ = false;  // in the background with the run not yet paused
   bool starting_ = false;
   bool startOffered_ = false;
   bool prizeDrawn_ = false;  // this box has given its prize

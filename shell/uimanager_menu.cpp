@@ -144,8 +144,14 @@ void UImanager::ExitGame() {
 }
 
 void UImanager::onApplicationPause(bool paused) {
-  if (!paused || !Playermuving::isplay) return;
+  away_ = paused;
+  pauseWhileAway();
+}
+
+void UImanager::pauseWhileAway() {
+  if (!away_ || !Playermuving::isplay) return;
   if (inthepanelpause* p = inthepanelpause::pauses) p->pause();
+  if (time().timeScale == 0) away_ = false;
 }
 
 void UImanager::setHeadstartUsable(bool on) {

@@ -35,6 +35,31 @@ TEST_F(Menus, FocusLossPausesAndResumeRestoresTheSavedPace) {
   EXPECT_FLOAT_EQ(world().time().timeScale, 1.05f);
 }
 
+// The pause refuses a starting run and a running countdown; a player who has left the
+// window must still come back to a paused run, unless they came back first.
+TEST_F(Menus, FocusLostWhileTheRunCannotPausePausesItOnceItCan) {
+  startRun();
+  ASSERT_LE(Playermuving::speedmuving, 10.0f) << "the start ramp";
+  world().applicationPaused(true);
+  EXPECT_NE(world().time().timeScale, 0.0f);
+  ASSERT_TRUE(runUntil([this] { return world().time().timeScale == 0; }, 10));
+  EXPECT_GT(Playermuving::speedmuving, 10.0f);
+  world().applicationPaused(false);
+
+  ASSERT_TRUE(press("Resume"));
+  world().applicationPaused(true);  // gone again while the countdown runs
+  ASSERT_TRUE(runUntil([this] { return world().time().timeScale == 0; }, 10));
+  EXPECT_EQ(shown("delaysecon"), "<hidden>") << "the countdown had ended";
+  EXPECT_FLOAT_EQ(inthepanelpause::datatime, 1.0f) << "the saved pace is still the run's";
+  world().applicationPaused(false);
+
+  ASSERT_TRUE(press("Resume"));
+  world().applicationPaused(true);
+  world().applicationPaused(false);  // back before the countdown ended
+  run(300);
+  EXPECT_NE(world().time().timeScale, 0.0f);
+}
+
 TEST_F(Menus, PauseIsIgnoredWhileSlowOrWhileTheCountdownShowsThree) {
   startRun();
   Playermuving::speedmuving = 9;
