@@ -236,6 +236,7 @@ class UImanager : public engine::Behaviour {
   void updateHud();
   void rampDifficulty();
   void endRun();
+  void bankRunCoins();
   void fillResults();
   engine::Routine taptocontinuedinthenewsocore();
   engine::Routine startRun();

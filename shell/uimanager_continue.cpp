@@ -64,10 +64,7 @@ void UImanager::Lost() {
   }
   store.save();
   data->savemuving(score);
-  // Only what came in since the last banking: a run may crash (and call here) many times.
-  const int fresh = std::max(0, coin - coinsBanked_);
-  if (fresh > 0) data->savecoin(fresh);
-  coinsBanked_ = coin;
+  bankRunCoins();
   setText(showhighscoreinpanellost, data->getmuving());
   if (!alowcall) return;
   alowcall = false;
@@ -76,6 +73,15 @@ void UImanager::Lost() {
   setText(yourkeyneed, needkey);
   startRoutine(delayforAgain());
   if (Slideraxspeed::instance) Slideraxspeed::instance->Getfalse();
+}
+
+// Only what came in since the last banking: a run may crash (and call Lost) many times, and
+// a magnet's last coins may reach the runner after its crash.
+void UImanager::bankRunCoins() {
+  managerdata* data = managerdata::manager;
+  const int fresh = std::max(0, coin - coinsBanked_);
+  if (data && fresh > 0) data->savecoin(fresh);
+  coinsBanked_ = coin;
 }
 
 engine::Routine UImanager::delayforAgain() {
@@ -169,6 +175,7 @@ void UImanager::endRun() {
   if (runner) runner->OurtCut();
   inthepanelpause::playagain = true;
   if (!selectkey) {
+    bankRunCoins();
     Playermuving::isplay = false;
     needkey = 0;
     checkthedie = 0;

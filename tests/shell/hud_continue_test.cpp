@@ -132,6 +132,20 @@ TEST_F(Results, ScoreEqualToTheBestIsNotANewHighScore) {
   EXPECT_EQ(UImanager::coinmuving, 0);
 }
 
+TEST_F(Results, CoinsTakenAfterTheCrashAreBankedAndTalliedWithTheRun) {
+  startRun();
+  const int balance = data().Getcoin();
+  UImanager::coin = 5;
+  crash();
+  ASSERT_TRUE(waitForOffer());
+  UImanager::coin = 7;  // the magnet's last coins reach the crashed runner
+  ASSERT_TRUE(runUntil([this] { return world().find("panellost") != nullptr; }, 4));
+  run(150);
+  EXPECT_EQ(shown("yourcoinnow"), "7");
+  EXPECT_EQ(data().Getcoin(), balance + 7);
+  EXPECT_EQ(shown("yourcoin"), std::to_string(balance + 7));
+}
+
 TEST_F(Results, BeatingTheBestShowsTheScreenWithTheCurrentCharacter) {
   settings().setInt("coinmuving", 500);
   settings().setString("nowcharacter", "nvgau");
