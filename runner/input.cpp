@@ -28,7 +28,9 @@ void input::getinputitemvan() {
     alow = 1;
     lasttimer = delaytimerforitemvan;
   }
-  if (pointer.pointerReleasedThisFrame() && alow1 == 0) alow1 = 1;
+  // Only the release of a press seen here: a finger lifted after a blind spell (a flight,
+  // a pause, a re-arm while held) would make the next single press a double tap.
+  if (pointer.pointerReleasedThisFrame() && alow == 1 && alow1 == 0) alow1 = 1;
   if (pressed && alow == 1 && alow1 == 1) {
     secontme = delaytimerforitemvan;
     if (delaytimerforitemvan - lasttimer <= kDoubleTapSeconds && !Manageritem::baycoin)

@@ -97,4 +97,28 @@ TEST_F(DoubleTap, SlowerTapsOrAFlightDoNot) {
   EXPECT_EQ(managerdata::manager->getvan(), 1);
 }
 
+// A release counts only after a press the detector saw: otherwise the next single press
+// would find both flags set and start the board at once.
+TEST_F(DoubleTap, ASingleTapAfterAFingerLiftedUnseenTakesNoBoard) {
+  Manageritem::baycoin = true;  // the detector is blind during a flight
+  pointer().pushPress({300, 300});
+  scene.run(5);
+  Manageritem::baycoin = false;
+  pointer().pushRelease({300, 300});
+  scene.run(30);
+  engine::queueTap(pointer(), {300, 300});
+  scene.run(10);
+  EXPECT_EQ(managerdata::manager->getvan(), 1);
+
+  scene.run(70);
+  tapTwice(15);  // too slow; the detector re-arms a second after the second press
+  pointer().pushPress({300, 300});
+  scene.run(70);  // a finger held down across the re-arm
+  pointer().pushRelease({300, 300});
+  scene.run(30);
+  engine::queueTap(pointer(), {300, 300});
+  scene.run(10);
+  EXPECT_EQ(managerdata::manager->getvan(), 1);
+}
+
 }  // namespace
