@@ -189,18 +189,27 @@ bool Bot::pressButton(const char* objectName) {
   return b && engine::click(*b);
 }
 
+// Whatever stands between a run's end (or a launch) and the next run: an ad to close, the
+// new best score, the mystery box and its prize, the greetings and rewards.
+bool Bot::pressOnward() {
+  static constexpr const char* kOnward[] = {"testadclose", "tabtabcontinued", "closebox",   "box",
+                                            "GetReward",   "ratelater",       "closedaily", "closegift"};
+  return std::any_of(std::begin(kOnward), std::end(kOnward), [this](const char* name) { return pressButton(name); });
+}
+
 void Bot::useScreens() {
   const std::uint64_t frame = world().time().frameCount;
   if (frame < nextPressAt_) return;
   const engine::World& w = world();
   bool pressed = false;
-  if (w.find("panelseleckey")) {
-    const int keys = numberIn(w, "yourkey"), need = numberIn(w, "yourkeyneed");
-    if (keys >= 0 && need > 0 && keys >= need && pressButton("panelseleckey")) {
-      ++report_.continues;
-      pressed = true;
-    }
-  } else if (pressButton("Playagainshowhide") || pressButton("startbutton")) {
+  const int keys = numberIn(w, "yourkey"), need = numberIn(w, "yourkeyneed");
+  const bool offer = w.find("panelseleckey") != nullptr;
+  if (offer && keys >= 0 && need > 0 && keys >= need && pressButton("panelseleckey")) {
+    ++report_.continues;
+    pressed = true;
+  } else if (pressOnward()) {
+    pressed = true;
+  } else if (!offer && (pressButton("Playagainshowhide") || pressButton("startbutton"))) {
     startPressed_ = true;
     nextPressAt_ = frame + kStartPause;
     return;

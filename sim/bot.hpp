@@ -74,6 +74,7 @@ class Bot {
   void watchRun();
   void play(engine::GameObject& runner);
   void useScreens();
+  bool pressOnward();
   void swipe(Move move);
   bool pressButton(const char* objectName);
 
