@@ -48,6 +48,7 @@ double processCpuSeconds() {
 
 Bench::Bench(AllocationCounter allocations, std::size_t expectedFrames) : allocations_(std::move(allocations)) {
   nanos_.reserve(expectedFrames);
+  runningNanos_.reserve(expectedFrames);
 }
 
 void Bench::markSteady() {
@@ -60,6 +61,7 @@ void Bench::markSteady() {
 void Bench::frameBegins() {
   if (!steady_) return;
   if (insideFrame) insideFrame(true);
+  frameRunning_ = running && running();
   beginAllocations_ = allocations_ ? allocations_() : 0;
   beginNanos_ = steadyNanos();
 }
@@ -71,7 +73,9 @@ void Bench::frameEnds() {
   if (insideFrame) insideFrame(false);
   ++frames_;
   // Past the store's size the figures come from the frames recorded so far.
-  if (nanos_.size() < nanos_.capacity()) nanos_.push_back(static_cast<std::uint32_t>(std::min<std::int64_t>(spent, UINT32_MAX)));
+  const auto sample = static_cast<std::uint32_t>(std::min<std::int64_t>(spent, UINT32_MAX));
+  if (nanos_.size() < nanos_.capacity()) nanos_.push_back(sample);
+  if (frameRunning_ && runningNanos_.size() < runningNanos_.capacity()) runningNanos_.push_back(sample);
 }
 
 nlohmann::json Bench::figures() const {
@@ -80,6 +84,8 @@ nlohmann::json Bench::figures() const {
   out["frames"] = frames_;
   out["frame_us_median"] = percentile(nanos_, 0.5);
   out["frame_us_p99"] = percentile(nanos_, 0.99);
+  out["running_frames"] = runningNanos_.size();
+  out["running_frame_us_median"] = percentile(runningNanos_, 0.5);
   out["frames_per_cpu_second"] = cpu > 0 ? static_cast<double>(frames_) / cpu : 0.0;
   out["allocs_per_frame"] = frames_ && allocations_ ? static_cast<double>(steadyAllocations_) / static_cast<double>(frames_) : 0.0;
   out["allocs_counted"] = static_cast<bool>(allocations_);

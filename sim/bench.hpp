@@ -25,16 +25,21 @@ class Bench {
   void frameBegins();
   void frameEnds();
 
-  // The figures: frame_us_median, frame_us_p99, frames_per_cpu_second, allocs_per_frame,
-  // peak_rss_kb, and the counts they come from.
+  // The figures: frame_us_median, frame_us_p99, running_frame_us_median (frames that began
+  // with a run in play: idle frames on a panel are cheap), frames_per_cpu_second,
+  // allocs_per_frame, peak_rss_kb, and the counts they come from.
   nlohmann::json figures() const;
 
   // Called with true as a steady frame begins and false as it ends (allocation-site debugging).
   std::function<void(bool)> insideFrame;
+  // Whether a run is in play as a frame begins; without it no frame counts as running.
+  std::function<bool()> running;
 
  private:
   AllocationCounter allocations_;
   std::vector<std::uint32_t> nanos_;  // steady frames only
+  std::vector<std::uint32_t> runningNanos_;  // those of them that began with a run in play
+  bool frameRunning_ = false;
   std::uint64_t steadyAllocations_ = 0;
   std::uint64_t frames_ = 0;
   std::uint64_t beginAllocations_ = 0;

@@ -18,6 +18,7 @@
 #include "platform/desktop/replay_file.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "runner/playermuving.hpp"
 #include "sim/bench.hpp"
 #include "sim/bot.hpp"
 #include "sim/replay.hpp"
@@ -40,10 +41,12 @@ void printBench(const nlohmann::json& b) {
   std::printf(
       "bench: %llu steady frames\n"
       "       frame (logic + physics): median %.1f us, 99th percentile %.1f us\n"
+      "       frames with a run in play: %llu, their median %.1f us\n"
       "       %.0f frames per CPU second\n"
       "       %.2f heap allocations per frame (global operator new)\n"
       "       peak resident %ld kB, growth while steady %ld kB\n",
       b["frames"].get<unsigned long long>(), b["frame_us_median"].get<double>(), b["frame_us_p99"].get<double>(),
+      b["running_frames"].get<unsigned long long>(), b["running_frame_us_median"].get<double>(),
       b["frames_per_cpu_second"].get<double>(), b["allocs_per_frame"].get<double>(),
       b["peak_rss_kb"].get<long>(), b["rss_growth_kb"].get<long>());
 }
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
     const auto samples = static_cast<std::size_t>(std::min(frames, kMostSamples)) + (1u << 16);
     bench = std::make_unique<sim::Bench>(railrun_sim::allocations, samples);
     if (command->allocSites) bench->insideFrame = railrun_sim::recordAllocationSites;
+    bench->running = [] { return Playermuving::isplay.get(); };
     session.bench = bench.get();
   }
   std::unique_ptr<sim::Bot> bot;
