@@ -19,10 +19,24 @@
 #include "shell/uimanager.hpp"
 #include "sim/session.hpp"
 #include "sim/track_view.hpp"
+#include "track/makesupway.hpp"
 
 namespace sim {
 
 namespace {
+
+// The generator's pattern list that holds the part's root object; 0 when none does.
+int patternOf(const engine::GameObject& part) {
+  const engine::Transform* root = &part.transform();
+  while (root->parent()) root = root->parent();
+  const Makesupway* track = Makesupway::makemap;
+  if (!track) return 0;
+  for (std::size_t i = 0; i < track->mapemty.size(); ++i) {
+    const Makesupway::ObjectList& list = track->mapemty[i];
+    if (std::find(list.begin(), list.end(), &root->gameObject()) != list.end()) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
 
 // Notes the solid parts the runner runs into, so that a crash can name its cause.
 class ContactProbe : public engine::Behaviour {
@@ -33,7 +47,7 @@ class ContactProbe : public engine::Behaviour {
   void onCollisionEnter(const engine::Collision& c) override {
     if (!c.gameObject || !isHazardTag(c.gameObject->tag())) return;
     touches_->push_back({time().frameCount, time().time, transform().position().z, c.gameObject->tag(),
-                         ownerName(*c.gameObject) + "/" + c.gameObject->name()});
+                         ownerName(*c.gameObject) + "/" + c.gameObject->name(), patternOf(*c.gameObject)});
   }
 
  private:
@@ -123,6 +137,7 @@ void Bot::watchRun() {
     if (!touches_->empty() && touches_->back().frame + kCauseFrames >= frame) {
       crash.tag = touches_->back().tag;
       crash.object = touches_->back().object;
+      crash.pattern = touches_->back().pattern;
     }
     // A hit the board absorbed stops the run for a moment without the fall pose; its
     // handler switches the runner's collider off first, so no touch names it.
@@ -136,6 +151,8 @@ void Bot::watchRun() {
     }
   }
   wasPlaying_ = playing;
+  idleFrames_ = playing ? 0 : idleFrames_ + 1;
+  report_.longestIdle = std::max(report_.longestIdle, static_cast<double>(idleFrames_) * hands_.frameSeconds());
   boardWasOn_ = playing && Manageritem::van;
   report_.touches = *touches_;
   if (UImanager::coin > runCoins_) report_.coins += UImanager::coin - runCoins_;
@@ -221,13 +238,15 @@ nlohmann::json Bot::reportJson() const {
   const auto list = [](const std::vector<Crash>& events) {
     nlohmann::json out = nlohmann::json::array();
     for (const Crash& c : events)
-      out.push_back({{"frame", c.frame}, {"time", c.gameTime}, {"z", c.z}, {"tag", c.tag}, {"object", c.object}});
+      out.push_back({{"frame", c.frame}, {"time", c.gameTime}, {"z", c.z}, {"tag", c.tag}, {"object", c.object},
+                     {"pattern", c.pattern}});
     return out;
   };
   return {{"distance", report_.distance}, {"score", report_.score}, {"coins", report_.coins}, {"runs", report_.runs},
           {"continues", report_.continues}, {"jumps", report_.jumps}, {"rolls", report_.rolls},
           {"lane_changes", report_.laneChanges}, {"crashes", list(report_.crashes)},
-          {"board_hits", list(report_.boardHits)}, {"touches", list(report_.touches)}};
+          {"board_hits", list(report_.boardHits)}, {"touches", list(report_.touches)},
+          {"longest_idle_seconds", report_.longestIdle}};
 }
 
 std::string Bot::reportText() const {

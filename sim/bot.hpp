@@ -34,6 +34,7 @@ struct Crash {
   float z = 0;
   std::string tag;     // of the part hit, "" when nothing was seen
   std::string object;  // "tauchet1(Clone)/front"
+  int pattern = 0;     // the generator's pattern list (1 to 20) the part belongs to; 0: none
 };
 
 struct BotReport {
@@ -46,6 +47,7 @@ struct BotReport {
   std::vector<Crash> crashes;
   std::vector<Crash> boardHits;  // hits the hoverboard absorbed: the run went on
   std::vector<Crash> touches;  // every solid part the runner ran into, crash or not
+  double longestIdle = 0;      // seconds at once outside a run (a stall when long)
 };
 
 // What the bot plays through: the world it looks at, the frame time it plans with, and
@@ -93,6 +95,7 @@ class Bot {
   int runScore_ = 0, runCoins_ = 0;
   std::uint64_t busyUntil_ = 0;     // frame from which the bot may move again
   std::uint64_t nextPressAt_ = 0;   // frame from which a screen button may be pressed again
+  std::uint64_t idleFrames_ = 0;    // frames since the last one with a run in play
 };
 
 }  // namespace sim
