@@ -206,11 +206,11 @@ bool Bot::pressButton(const char* objectName) {
   return b && engine::click(*b);
 }
 
-// Whatever stands between a run's end (or a launch) and the next run: an ad to close, the
-// new best score, the mystery box and its prize, the greetings and rewards.
+// Whatever stands between a run's end (or a launch) and the next run: the consent, an ad
+// to close, the new best score, the mystery box and its prize, the greetings and rewards.
 bool Bot::pressOnward() {
-  static constexpr const char* kOnward[] = {"testadclose", "tabtabcontinued", "closebox",   "box",
-                                            "GetReward",   "ratelater",       "closedaily", "closegift"};
+  static constexpr const char* kOnward[] = {"consentok", "testadclose", "tabtabcontinued", "closebox", "box",
+                                            "GetReward", "ratelater",   "closedaily",      "closegift"};
   return std::any_of(std::begin(kOnward), std::end(kOnward), [this](const char* name) { return pressButton(name); });
 }
 

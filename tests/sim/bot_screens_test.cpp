@@ -33,5 +33,16 @@ TEST(BotScreens, ANewBestWithAMysteryBoxAndNoKeysLeadsToTheNextRun) {
   EXPECT_TRUE(Playermuving::isplay);
 }
 
+TEST(BotScreens, AFreshLaunchGoesFromTheConsentToARun) {
+  engine::log().setEcho(false);
+  Session session({});
+  session.setStartScene(0);  // the whole launch: consent, boot, game
+  session.begin();
+  Bot bot(session);
+  session.beforeFrame = [&] { bot.beforeFrame(); };
+  for (int i = 0; i < 60 * 60 && bot.report().runs == 0; ++i) session.run(1);
+  EXPECT_EQ(bot.report().runs, 1);
+}
+
 }  // namespace
 }  // namespace sim
