@@ -20,6 +20,18 @@ struct Settings::Impl {
   SettingsEntries entries;
   SettingsKeys changed;
   bool clearAll = false;
+  int batches = 0;          // batches alive
+  bool saveWanted = false;  // a save asked for inside them
+  bool quiet = false;       // a refused write was logged; the next ones are not
+
+  std::filesystem::path lastGood() const { return file.string() + ".backup"; }
+
+  // Logs the first of a row of refused writes: a store that cannot be written would
+  // otherwise say so at every save.
+  void refused(const std::string& line) {
+    if (!quiet) log().warning(line);
+    quiet = true;
+  }
 
   template <typename T>
   T get(std::string_view key, T fallback) const {
@@ -40,8 +52,13 @@ Settings::~Settings() = default;
 
 std::unique_ptr<Settings> Settings::open(const std::filesystem::path& file) {
   std::unique_ptr<Settings> settings(new Settings());
-  settings->impl_->file = file;
-  settings->impl_->store = SqliteStore::open(file, settings->impl_->entries);
+  Impl& m = *settings->impl_;
+  m.file = file;
+  m.store = SqliteStore::open(file, m.lastGood(), m.entries);
+  if (m.store && m.store->readOnly())
+    m.refused(fmt::format("settings: \"{}\" cannot be written; progress will not be saved", file.string()));
+  else if (!m.entries.empty())
+    settings->backup();  // a store that opened cleanly is a good copy; an empty one would replace one
   return settings;
 }
 
@@ -74,19 +91,44 @@ void Settings::deleteAll() {
 
 bool Settings::save() {
   Impl& m = *impl_;
+  if (m.batches > 0) {
+    m.saveWanted = true;
+    return true;
+  }
   if (m.changed.empty() && !m.clearAll) return true;
   if (!m.file.empty()) {
     if (!m.store) {
-      log().error(fmt::format("settings: not saved: \"{}\" could not be opened", m.file.string()));
+      m.refused(fmt::format("settings: not saved: \"{}\" could not be opened", m.file.string()));
       return false;
     }
     if (const std::string error = m.store->write(m.clearAll, m.entries, m.changed); !error.empty()) {
-      log().error(fmt::format("settings: saving to \"{}\" failed: {}", m.file.string(), error));
+      m.refused(fmt::format("settings: saving to \"{}\" failed: {}", m.file.string(), error));
       return false;
     }
   }
   m.changed.clear();
   m.clearAll = false;
+  m.quiet = false;
+  return true;
+}
+
+Settings::Batch::Batch(Settings& settings) : settings_(settings) { ++settings_.impl_->batches; }
+
+Settings::Batch::~Batch() {
+  Impl& m = *settings_.impl_;
+  if (--m.batches > 0 || !m.saveWanted) return;
+  m.saveWanted = false;
+  settings_.save();
+}
+
+bool Settings::backup() {
+  Impl& m = *impl_;
+  if (!m.store) return m.file.empty();
+  if (const std::string error = m.store->copyTo(m.lastGood()); !error.empty()) {
+    m.refused(fmt::format("settings: keeping a copy of \"{}\" in \"{}\" failed: {}", m.file.string(),
+                          m.lastGood().string(), error));
+    return false;
+  }
   return true;
 }
 

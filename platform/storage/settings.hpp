@@ -1,8 +1,10 @@
 #pragma once
 // Stored settings: 32-bit ints, 32-bit floats and strings by key, backed by SQLite.
 // Reads and writes go to memory; save() commits every change in one transaction, so a
-// value saved survives the process being killed right after. A file that cannot be
-// opened as our store is moved aside (with a log line) and a fresh store starts.
+// value saved survives the process being killed right after. A Batch holds the commits
+// of a change that spans several saves (a purchase: coins and item) back to its end.
+// A file that cannot be opened as our store is moved aside and the last good copy kept
+// beside it (backup()) is restored, else a fresh store starts; either with a log line.
 
 #include <cstdint>
 #include <filesystem>
@@ -35,8 +37,27 @@ class Settings {
   void deleteKey(std::string_view key);
   void deleteAll();
 
-  // Commits all changes since the last save; false (with a log line) when the disk refused.
+  // Commits all changes since the last save; false when the disk refused. The first
+  // refusal is logged; later ones are quiet until a save succeeds again.
   bool save();
+
+  // While one lives, save() only notes that a save is wanted; the outermost batch's end
+  // commits once. Whatever it holds back reaches the disk together or not at all.
+  class Batch {
+   public:
+    explicit Batch(Settings& settings);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Settings& settings_;
+  };
+
+  // Copies the committed store to the last good copy "<file>.backup" (through a
+  // temporary file and a rename). Opening a store with something in it does it too.
+  // Nothing for an in-memory store; false (logged like a refused save) when it failed.
+  bool backup();
 
   const std::map<std::string, Value, std::less<>>& entries() const;
   const std::filesystem::path& file() const;  // empty for an in-memory store

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -223,9 +225,72 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
   return target;
 }
 
+
+// fsync of a file or a folder by path; a rename is on disk once its folder is synced.
+void syncPath(const std::filesystem::path& path, int flags) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+  if (fd < 0) return;
+  fsync(fd);
+  ::close(fd);
+}
+
+// Copies the database `from` to `target` through "<target>.tmp", renamed once complete.
+std::string writeCopy(sqlite3* from, const std::filesystem::path& target) {
+  const std::filesystem::path temp = target.string() + ".tmp";
+  std::error_code ec;
+  std::filesystem::remove(temp, ec);  // a copy a kill cut short
+  for (const char* suffix : kCompanionSuffixes) std::filesystem::remove(temp.string() + suffix, ec);
+  std::string error;
+  {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Db copy(raw);
+    if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    // No journal: an unfinished copy is never renamed into place.
+    exec(raw, "PRAGMA journal_mode = OFF");
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", from, "main");
+    if (!backup) {
+      error = sqlite3_errmsg(raw);
+    } else {
+      const int step = sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
+      if (step != SQLITE_DONE) error = sqlite3_errstr(step);
+    }
+  }
+  if (error.empty()) {
+    syncPath(temp, 0);
+    if (std::rename(temp.c_str(), target.c_str()) != 0) error = std::generic_category().message(errno);
+  }
+  if (!error.empty()) {
+    std::filesystem::remove(temp, ec);
+    return error;
+  }
+  syncPath(target.parent_path().empty() ? "." : target.parent_path(), O_DIRECTORY);
+  return {};
+}
+
+// Puts the last good copy in place of the (moved) store; its time in UTC, or nullopt and
+// why not (empty when there is no copy).
+std::optional<std::string> restoreLastGood(const std::filesystem::path& lastGood, const std::filesystem::path& file,
+                                           std::string& why) {
+  struct stat info {};
+  if (stat(lastGood.c_str(), &info) != 0 || info.st_size == 0) return std::nullopt;
+  Db copy;
+  SettingsEntries unused;
+  const Outcome out = openDb(lastGood, copy, unused);
+  if (out.verdict != Verdict::Ok) {
+    why = out.reason;
+    return std::nullopt;
+  }
+  why = writeCopy(copy.get(), file);
+  if (!why.empty()) return std::nullopt;
+  return fmt::format("{:%Y-%m-%d %H:%M:%S} UTC", fmt::gmtime(info.st_mtime));
+}
+
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file, SettingsEntries& loaded) {
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file, const std::filesystem::path& lastGood,
+                                               SettingsEntries& loaded) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   if (ec) {
@@ -245,8 +310,16 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file
                               file.string(), out.reason, error));
       return nullptr;
     }
-    log().warning(fmt::format("settings: \"{}\" is not a settings store ({}); moved it to \"{}\" and started a fresh store",
-                              file.string(), out.reason, moved->string()));
+    std::string why;
+    const std::string broken = fmt::format("settings: \"{}\" is not a settings store ({}); moved it to \"{}\"",
+                                           file.string(), out.reason, moved->string());
+    if (const auto when = restoreLastGood(lastGood, file, why))
+      log().warning(fmt::format("{} and restored the last good copy \"{}\" of {}", broken, lastGood.string(), *when));
+    else if (!why.empty())
+      log().warning(fmt::format("{} and started a fresh store: the last good copy \"{}\" could not be used ({})", broken,
+                                lastGood.string(), why));
+    else
+      log().warning(broken + " and started a fresh store");
     out = openDb(file, db, loaded);
   }
   if (out.verdict != Verdict::Ok) {
@@ -257,6 +330,15 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file
 }
 
 SqliteStore::~SqliteStore() { sqlite3_close_v2(db_); }
+
+std::string SqliteStore::copyTo(const std::filesystem::path& target) { return writeCopy(db_, target); }
+
+bool SqliteStore::readOnly() const {
+  if (sqlite3_db_readonly(db_, "main") == 1) return true;
+  const char* name = sqlite3_db_filename(db_, "main");
+  const std::filesystem::path folder = std::filesystem::path(name ? name : "").parent_path();
+  return access(folder.empty() ? "." : folder.c_str(), W_OK) != 0;  // no journal can be made there
+}
 
 std::string SqliteStore::write(bool clearAll, const SettingsEntries& entries, const SettingsKeys& keys) {
   Statement upsert = prepare(db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");

@@ -274,6 +274,153 @@ TEST_F(SettingsTest, AnInMemoryStoreSavesNowhere) {
   EXPECT_EQ(s->getInt("coins"), 3);
 }
 
+TEST_F(SettingsTest, ABatchCommitsOnceAtTheEndOfTheOutermost) {
+  auto s = reopen();
+  s->setInt("coin", 1000);
+  ASSERT_TRUE(s->save());
+  {
+    Settings::Batch purchase(*s);
+    s->setInt("coin", 700);
+    EXPECT_TRUE(s->save());
+    {
+      Settings::Batch inner(*s);
+      s->setInt("van", 1);
+      EXPECT_TRUE(s->save());
+    }
+    EXPECT_EQ(reopen()->getInt("coin"), 1000) << "nothing reaches the disk before the outermost batch ends";
+    EXPECT_FALSE(reopen()->has("van"));
+  }
+  auto after = reopen();
+  EXPECT_EQ(after->getInt("coin"), 700);
+  EXPECT_EQ(after->getInt("van"), 1);
+  {
+    Settings::Batch unsaved(*s);
+    s->setInt("coin", 1);  // no save asked for: the batch does not save it either
+  }
+  EXPECT_EQ(reopen()->getInt("coin"), 700);
+}
+
+// Writes a store with `coin` and closes it; the next open keeps it as the last good copy.
+void storeCoins(const std::function<std::unique_ptr<Settings>()>& open, int coin) {
+  auto s = open();
+  s->setInt("coin", coin);
+  for (int i = 0; i < 40; ++i) s->setString("key" + std::to_string(i), std::string(60, 'v'));
+  EXPECT_TRUE(s->save());
+}
+
+TEST_F(SettingsTest, AStoreCutShortIsRestoredFromItsLastGoodCopy) {
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> damage;
+  };
+  const Case cases[] = {
+      {"cut to half", [](std::string& b) { b.resize(b.size() / 2); }},
+      {"cut within the first page", [](std::string& b) { b.resize(100); }},
+      {"overwritten", [](std::string& b) { b.assign("not a database any more"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file.parent_path());
+    storeCoins([this] { return reopen(); }, 1000);
+    {
+      auto s = reopen();  // a clean open: it keeps the copy
+      s->setInt("coin", 800);  // saved after the copy was taken: lost with the store
+      EXPECT_TRUE(s->save());
+    }
+    std::string bytes = readBytes(file);
+    c.damage(bytes);
+    writeBytes(file, bytes);
+    log().clear();
+
+    auto s = reopen();
+    EXPECT_EQ(s->getInt("coin"), 1000) << "the copy taken at the last clean open";
+    EXPECT_EQ(s->getString("key39"), std::string(60, 'v'));
+    ASSERT_EQ(log().lines().size(), 1u);
+    const std::string& line = log().lines().front();
+    EXPECT_NE(line.find(fmt::format("restored the last good copy \"{}.backup\" of 20", file.string())), std::string::npos)
+        << line;
+    EXPECT_EQ(movedAside().size(), 1u) << "the damaged store is kept";
+    s->setInt("coin", 1);
+    EXPECT_TRUE(s->save());
+    EXPECT_EQ(reopen()->getInt("coin"), 1) << "the restored store is the store";
+  }
+}
+
+TEST_F(SettingsTest, AZeroLengthStoreStaysAFreshStoreAndKeepsTheCopy) {
+  storeCoins([this] { return reopen(); }, 1000);
+  reopen();  // keeps the copy
+  const std::string copy = readBytes(file.string() + ".backup");
+  writeBytes(file, "");
+  log().clear();
+  auto s = reopen();
+  EXPECT_TRUE(s->entries().empty());
+  EXPECT_TRUE(log().lines().empty());
+  EXPECT_EQ(readBytes(file.string() + ".backup"), copy) << "an empty store is not a good copy";
+}
+
+TEST_F(SettingsTest, AnUnusableCopyIsSaidAndAFreshStoreStarts) {
+  storeCoins([this] { return reopen(); }, 1000);
+  writeBytes(file.string() + ".backup", "garbage");
+  writeBytes(file, "garbage too");
+  log().clear();
+  auto s = reopen();
+  EXPECT_TRUE(s->entries().empty());
+  ASSERT_EQ(log().lines().size(), 1u);
+  EXPECT_NE(log().lines().front().find("started a fresh store: the last good copy"), std::string::npos)
+      << log().lines().front();
+}
+
+TEST_F(SettingsTest, BackupCopiesWhatIsCommittedAndLeavesNoTemporaryFile) {
+  auto s = reopen();
+  s->setInt("coin", 5);
+  ASSERT_TRUE(s->save());
+  s->setInt("coin", 6);  // not saved: not in the copy
+  ASSERT_TRUE(s->backup());
+  EXPECT_FALSE(fs::exists(file.string() + ".backup.tmp"));
+  EXPECT_EQ(Settings::open(file.string() + ".backup")->getInt("coin"), 5);
+  EXPECT_TRUE(Settings::inMemory()->backup());
+}
+
+TEST_F(SettingsTest, RefusedSavesAreLoggedOnceUntilOneSucceeds) {
+  auto s = reopen();
+  s->setInt("coin", 1);
+  ASSERT_TRUE(s->save());
+  fs::create_directories(file.string() + "-journal");  // no rollback journal can be made: every save fails
+  log().clear();
+  for (int i = 0; i < 24; ++i) {
+    s->setInt("coin", i);
+    EXPECT_FALSE(s->save());
+  }
+  EXPECT_FALSE(s->backup());
+  ASSERT_EQ(log().lines().size(), 1u);
+  EXPECT_TRUE(log().contains(fmt::format("saving to \"{}\" failed", file.string())));
+  fs::remove(file.string() + "-journal");
+  EXPECT_TRUE(s->save());
+  fs::create_directories(file.string() + "-journal");
+  s->setInt("coin", 99);
+  EXPECT_FALSE(s->save());
+  EXPECT_EQ(log().lines().size(), 2u) << "a new row of refusals is told again";
+  fs::remove(file.string() + "-journal");
+}
+
+TEST_F(SettingsTest, AStoreThatCannotBeWrittenSaysSoOnceAtOpen) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  storeCoins([this] { return reopen(); }, 1000);
+  fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+  log().clear();
+  {
+    auto s = reopen();
+    EXPECT_EQ(s->getInt("coin"), 1000);
+    for (int i = 0; i < 24; ++i) {
+      s->setInt("coin", i);
+      s->save();
+    }
+  }
+  fs::permissions(file.parent_path(), fs::perms::owner_all);
+  ASSERT_EQ(log().lines().size(), 1u);
+  EXPECT_TRUE(log().contains("cannot be written; progress will not be saved"));
+}
+
 // Sets an environment variable for one scope.
 class ScopedEnv {
  public:
