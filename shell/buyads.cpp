@@ -99,6 +99,7 @@ engine::Routine BuyADS::pay(std::string url, int coins) {
   engine::Settings& store = world().settings();
   // Each promoted app pays once, however often its page is opened.
   if (coins > 0 && managerdata::manager && store.getInt(paidKey(url)) != 1) {
+    engine::Settings::Batch payout(store);
     store.setInt(paidKey(url), 1);
     managerdata::manager->savecoin(coins);
   }

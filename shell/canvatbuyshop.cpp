@@ -4,6 +4,8 @@
 
 #include "platform/core/object.hpp"
 #include "platform/core/parse_number.hpp"
+#include "platform/core/world.hpp"
+#include "platform/storage/settings.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_view.hpp"
@@ -141,6 +143,7 @@ void Canvatbuyshop::ClicBuyvan() {
   const std::string name = bettent->name();
   const bool characters = openshopcharacter;
   if (!(characters ? isCharacter(name) : isBoard(name)) || cost->text == kSelected) return;
+  engine::Settings::Batch purchase(world().settings());  // price, owned flag and selection together
   if (cost->text != kSelect) {
     const std::optional<int> price = engine::parseNumber<int>(cost->text);
     if (!price || data->Getcoin() < *price) return;

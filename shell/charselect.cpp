@@ -91,7 +91,8 @@ void charselect::buyfun() {
   }
   managerdata* data = managerdata::manager;
   if (!data || data->Getcoin() < price) return;
+  engine::Settings::Batch purchase(store);
   store.setFloat(key, 1.0f);
-  data->savecoin(-price);  // saves the flag with the balance
+  data->savecoin(-price);
   showItem();
 }

@@ -47,7 +47,8 @@ int DailyCalendar::claimableDay() const {
   const int lastDay = store.getInt("LastReward");
   if (!last || lastDay < 1 || lastDay > kDays) return 1;
   const auto since = now() - *last;
-  if (since < kDay && since >= shell::Clock::duration::zero()) return 0;
+  // A last claim ahead of now is a clock moved back: no claim until a day after it.
+  if (since < kDay) return 0;
   if (since >= kStreakGap) return 1;
   return lastDay % kDays + 1;
 }
@@ -56,13 +57,17 @@ void DailyCalendar::Claim() {
   const int day = claimableDay();
   if (day == 0) return;
   engine::Settings& store = world().settings();
-  store.setString("LastRewardTime", shell::encodeRewardTime(now()));
-  store.setInt("LastReward", day);
-  store.setInt("Currency", store.getInt("Currency") + GetReward(day).reward);
-  store.save();
-  // Listeners may remove themselves while told.
-  const auto told = listeners_;
-  for (const auto& [id, listener] : told) listener(day);
+  {
+    // The claimed day and what its listeners bank for it are one commit.
+    engine::Settings::Batch claim(store);
+    store.setString("LastRewardTime", shell::encodeRewardTime(now()));
+    store.setInt("LastReward", day);
+    store.setInt("Currency", store.getInt("Currency") + GetReward(day).reward);
+    store.save();
+    // Listeners may remove themselves while told.
+    const auto told = listeners_;
+    for (const auto& [id, listener] : told) listener(day);
+  }
   refresh();
 }
 

@@ -81,13 +81,26 @@ void RewardUIController::update() {
 void RewardUIController::OpenGift() {
   DailyRewardController* timer = DailyRewardController::Instance;
   if (!timer || isRewarding || timer->disable || !timer->CanRewardNow()) return;
+  // The gift and the next gift's time are one commit, made before the show: a quit or a
+  // kill during it loses neither.
+  engine::Settings::Batch gift(world().settings());
   timer->ResetNextRewardTime();
   Reward(timer->GetRandomReward());
 }
 
 void RewardUIController::Reward(int rewardValue) {
   if (isRewarding) return;
+  bank(rewardValue);
   startRoutine(play(rewardValue));
+}
+
+void RewardUIController::bank(int rewardValue) {
+  engine::Settings& store = world().settings();
+  engine::Settings::Batch banking(store);
+  store.setInt(kBankKey, store.getInt(kBankKey) + rewardValue);
+  // The gift reaches the balance the player spends, not only the box's own tally.
+  if (managerdata::manager) managerdata::manager->savecoin(rewardValue);
+  else store.save();
 }
 
 engine::Routine RewardUIController::play(int rewardValue) {
@@ -119,11 +132,8 @@ engine::Routine RewardUIController::play(int rewardValue) {
     setText(rewardText, shown);
     co_await engine::nextFrame();
   }
-  engine::Settings& store = world().settings();
-  store.setInt(kBankKey, store.getInt(kBankKey) + rewardValue);
-  // The gift reaches the balance the player spends, not only the box's own tally.
-  if (managerdata::manager) managerdata::manager->savecoin(rewardValue);
-  else store.save();
+  // The count goes in twos; the card ends on what was banked, odd or even.
+  setText(rewardText, rewardValue);
   if (UImanager::uimanager) UImanager::uimanager->coinset();
   setText(cointext, managerdata::manager ? managerdata::manager->Getcoin() : 0);
   co_await engine::seconds(kBankPause);

@@ -50,8 +50,8 @@ class DailyRewardController : public engine::Behaviour {
   shell::Clock::time_point nextRewardTime(shell::Clock::time_point current) const;
 };
 
-// The gift-box dialog: Reward(value) shakes the box for 2 s, bursts it, counts the
-// reward up and banks it; Close() hides the dialog unless that is running.
+// The gift-box dialog: Reward(value) banks the reward, then shakes the box for 2 s,
+// bursts it and counts the reward up; Close() hides the dialog unless that is running.
 class RewardUIController : public engine::Behaviour {
  public:
   engine::GameObject* dialog = nullptr;
@@ -79,6 +79,7 @@ class RewardUIController : public engine::Behaviour {
   void update() override;
 
  private:
+  void bank(int rewardValue);
   engine::Routine play(int rewardValue);
 };
 

@@ -46,8 +46,11 @@ void buymission::buymission1() {
   readPrice();  // a tap may come before the entry's first frame
   // A mission already done is not sold again.
   if (!data || store.getInt(key) == 1 || data->Getcoin() < coinss) return;
-  store.setInt(key, 1);
-  data->savecoin(-coinss);  // saves the store, the mission with it
+  {
+    engine::Settings::Batch purchase(store);
+    store.setInt(key, 1);
+    data->savecoin(-coinss);
+  }
   show(done, true);
   if (MISSION::instannce) MISSION::instannce->missioncheck();
   if (UImanager::uimanager) UImanager::uimanager->coinset();

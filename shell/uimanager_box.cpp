@@ -1,8 +1,10 @@
-// The mystery box: won in a run (opened after it) or bought in the shop.
+// The mystery box: won in a run (opened after it) or bought in the shop. Its prize is
+// drawn and stored when it opens (with the price, when bought); the tap shows it.
 
 #include "platform/anim/animator.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
+#include "platform/storage/settings.hpp"
 #include "shell/managerdata.hpp"
 #include "shell/ui_show.hpp"
 #include "shell/uimanager.hpp"
@@ -12,6 +14,8 @@ using shell::show;
 
 void UImanager::openbox() {
   prizeDrawn_ = false;
+  setText(yourrandumitembox, randumiteminthebox());
+  if (yourrandumitembox) show(&yourrandumitembox->gameObject(), false);
   show(panelbox, true);
   show(showtexbox, true);
   if (auto* animator = gameObject().getComponent<engine::Animator>()) {
@@ -30,7 +34,6 @@ void UImanager::tabtothebox() {
     animator->setBool("open", true);
   }
   prizeDrawn_ = true;
-  setText(yourrandumitembox, randumiteminthebox());
   if (yourrandumitembox) show(&yourrandumitembox->gameObject(), true);
   show(showieffcts, true);
   Closebox = false;

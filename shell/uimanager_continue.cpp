@@ -58,6 +58,7 @@ void UImanager::Lost() {
     showthenewsocore = true;
   }
   engine::Settings& store = world().settings();
+  engine::Settings::Batch banking(store);  // the tutorial flag, the best score and the coins together
   if (!store.has("hd")) {
     store.setInt("hd", 1);
     Makesupway::isnewgame = false;  // the tutorial run is over
@@ -176,6 +177,7 @@ void UImanager::endRun() {
   inthepanelpause::playagain = true;
   if (!selectkey) {
     bankRunCoins();
+    world().settings().backup();  // the run is banked: a good copy to come back to
     Playermuving::isplay = false;
     needkey = 0;
     checkthedie = 0;

@@ -1,6 +1,6 @@
 // The power-up shop panel: the upgrade rows with their prices, the consumables, and
 // the menu's hoverboard popup. Every purchase checks the balance first and does
-// nothing when the coins are short.
+// nothing when the coins are short; its price and what it buys are one commit.
 
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
@@ -114,12 +114,15 @@ void UImanager::buyUpgrade(Upgrade u) {
   if (level < 0 || level >= kTopLevel) return;
   const int price = managerdata::Getprice(level);
   if (data->Getcoin() < price) return;
-  data->savecoin(-price);
-  switch (u) {
-    case Upgrade::Jetpack: data->SaveDataItemFly(1); break;
-    case Upgrade::Sneakers: data->SaveDataItemGiay(1); break;
-    case Upgrade::Magnet: data->SaveDataItemMagnet(1); break;
-    case Upgrade::Double: data->SaveDataItemX2(1); break;
+  {
+    engine::Settings::Batch purchase(world().settings());
+    data->savecoin(-price);
+    switch (u) {
+      case Upgrade::Jetpack: data->SaveDataItemFly(1); break;
+      case Upgrade::Sneakers: data->SaveDataItemGiay(1); break;
+      case Upgrade::Magnet: data->SaveDataItemMagnet(1); break;
+      case Upgrade::Double: data->SaveDataItemX2(1); break;
+    }
   }
   showUpgradeRow(upgradeRow(u), level + 1);
   coinset();
@@ -133,8 +136,11 @@ void UImanager::BuyitemX2() { buyUpgrade(Upgrade::Double); }
 void UImanager::ClicBuyHoverboardInShop() {
   managerdata* data = managerdata::manager;
   if (!data || coins() < kHoverboardPrice) return;
-  data->savecoin(-kHoverboardPrice);
-  data->savevan(1);
+  {
+    engine::Settings::Batch purchase(world().settings());
+    data->savecoin(-kHoverboardPrice);
+    data->savevan(1);
+  }
   coinset();
   setText(counHoverboard, "You have : " + std::to_string(data->getvan()));
 }
@@ -142,8 +148,11 @@ void UImanager::ClicBuyHoverboardInShop() {
 void UImanager::ClicBuyHesdstart() {
   managerdata* data = managerdata::manager;
   if (!data || coins() < kHeadstartPrice) return;
-  data->savecoin(-kHeadstartPrice);
-  data->SaveFly(1);
+  {
+    engine::Settings::Batch purchase(world().settings());
+    data->savecoin(-kHeadstartPrice);
+    data->SaveFly(1);
+  }
   coinset();
   setText(showyouhaveHeadstar, "You have : " + std::to_string(data->GetFly()));
 }
@@ -151,6 +160,7 @@ void UImanager::ClicBuyHesdstart() {
 void UImanager::ClicBuyMysteryBox() {
   managerdata* data = managerdata::manager;
   if (!data || coins() < kMysteryBoxPrice) return;
+  engine::Settings::Batch purchase(world().settings());  // the price with the prize the box draws
   data->savecoin(-kMysteryBoxPrice);
   coinset();
   buyitemboxintheshop = true;
@@ -163,7 +173,10 @@ void UImanager::closebuyvan() { show(showbuyvaninthemain, false); }
 void UImanager::clicthebtnbuyvan() {
   managerdata* data = managerdata::manager;
   if (!data || coins() < kHoverboardPrice) return;
-  data->savecoin(-kHoverboardPrice);
-  data->savevan(1);
+  {
+    engine::Settings::Batch purchase(world().settings());
+    data->savecoin(-kHoverboardPrice);
+    data->savevan(1);
+  }
   showMenuTexts();
 }

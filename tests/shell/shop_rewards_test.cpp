@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,62 @@ class Shop : public HudScene {
     return pressed;
   }
 };
+
+TEST_F(Shop, APurchaseWithExactlyThePriceBuysAndOneCoinLessDoesNothing) {
+  struct Row {
+    const char* what;
+    int price;
+    std::function<void()> buy;
+    const char* key;  // what the purchase raises by one
+  };
+  const Row rows[] = {
+      {"magnet step from level 0", 500, [this] { ui().BuyitemSuperMagnet(); }, "magnet"},
+      {"jetpack step from level 0", 500, [this] { ui().BuyitemJetpack(); }, "itemfly"},
+      {"hoverboard in the shop", 300, [this] { ui().ClicBuyHoverboardInShop(); }, "van"},
+      {"hoverboard from the menu", 300, [this] { ui().clicthebtnbuyvan(); }, "van"},
+      {"headstart", 2000, [this] { ui().ClicBuyHesdstart(); }, "fly"},
+  };
+  ui().onpenshop();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const int owned = settings().getInt(row.key);
+    settings().setInt("coin", row.price - 1);
+    row.buy();
+    EXPECT_EQ(data().Getcoin(), row.price - 1) << "one coin short: nothing";
+    EXPECT_EQ(settings().getInt(row.key), owned);
+    settings().setInt("coin", row.price);
+    row.buy();
+    EXPECT_EQ(data().Getcoin(), 0);
+    EXPECT_EQ(settings().getInt(row.key), owned + 1);
+  }
+}
+
+TEST_F(Shop, TheMysteryBoxGivesEachOfItsFourPrizes) {
+  struct Prize {
+    int coins, boards, keys;
+  };
+  const std::map<std::string, Prize> prizes{
+      {"Get 500 coin", {500, 0, 0}},
+      {"Get 1000 coin", {1000, 0, 0}},
+      {"x3 skateboard", {0, 3, 0}},
+      {"x1 Key revival", {0, 0, 1}},
+  };
+  std::set<std::string> seen;
+  for (int i = 0; i < 200 && seen.size() < prizes.size(); ++i) {
+    settings().setInt("coin", 500);  // exactly the price
+    const int boards = data().getvan(), keys = data().getkey();
+    ui().ClicBuyMysteryBox();
+    const std::string prize = ui().yourrandumitembox->text;
+    const auto it = prizes.find(prize);
+    ASSERT_NE(it, prizes.end()) << prize;
+    EXPECT_EQ(data().Getcoin(), it->second.coins) << prize;
+    EXPECT_EQ(data().getvan() - boards, it->second.boards) << prize;
+    EXPECT_EQ(data().getkey() - keys, it->second.keys) << prize;
+    seen.insert(prize);
+    ui().tabtoclosebox();
+  }
+  EXPECT_EQ(seen.size(), prizes.size());
+}
 
 TEST_F(Shop, PickerDoesNotChargeTwiceForTheSameItem) {
   ui().onpenshop();
@@ -111,11 +171,10 @@ TEST_F(Shop, GiftTimerWaitsSixHoursAndRewardsStayInRange) {
   EXPECT_FALSE(timer.CanRewardNow());
   now += std::chrono::hours(6);
   EXPECT_TRUE(timer.CanRewardNow());
-  for (int i = 0; i < 2000; ++i) {
-    const int r = timer.GetRandomReward();
-    ASSERT_GE(r, 20);
-    ASSERT_LE(r, 50);
-  }
+  std::set<int> drawn;
+  for (int i = 0; i < 2000; ++i) drawn.insert(timer.GetRandomReward());
+  EXPECT_EQ(*drawn.begin(), 20);
+  EXPECT_EQ(*drawn.rbegin(), 50) << "the top value can occur";
 }
 
 TEST_F(Shop, WithNothingStoredTheGiftIsReadyAtOnce) {
@@ -138,12 +197,12 @@ TEST_F(Shop, GiftBoxPaysFromTheMenuThenWaitsSixHours) {
   const int coins = data().Getcoin();
   ASSERT_TRUE(tap("OpenGift"));
   EXPECT_EQ(world().find("OpenGift"), nullptr) << "one gift at a time";
-  ASSERT_TRUE(runUntil([this] { return settings().getInt(RewardUIController::kBankKey) > 0; }, 5));
   const int prize = settings().getInt(RewardUIController::kBankKey);
   EXPECT_GE(prize, 20);
   EXPECT_LE(prize, 50);
-  EXPECT_EQ(data().Getcoin(), coins + prize) << "the gift reaches the balance players spend";
-  EXPECT_EQ(shown("rewardText"), std::to_string(prize / 2 * 2));
+  EXPECT_EQ(data().Getcoin(), coins + prize) << "banked at the tap, and into the balance players spend";
+  ASSERT_TRUE(runUntil([&] { return shown("rewardText") == std::to_string(prize); }, 5))
+      << "the card ends on what was banked";
   ASSERT_TRUE(runUntil([this] { return world().find("waitText") != nullptr; }, 5));
   EXPECT_EQ(shown("waitText"), "NEXT GIFT IN 06:00:00");
   EXPECT_EQ(world().find("OpenGift"), nullptr);
@@ -162,15 +221,16 @@ TEST_F(Shop, GiftCountsUpInStepsOfTwoAndBanksTheWholeReward) {
   const int coins = data().Getcoin();
   gift.Reward(7);
   gift.Reward(9);  // ignored: the first is still running
+  EXPECT_EQ(settings().getInt(RewardUIController::kBankKey), 7);
+  EXPECT_EQ(data().Getcoin(), coins + 7);
   std::vector<std::string> counts;
   ASSERT_TRUE(runUntil([&] {
     const std::string now = shown("rewardText");
     if (now != "<hidden>" && (counts.empty() || counts.back() != now)) counts.push_back(now);
-    return settings().getInt(RewardUIController::kBankKey) > 0;
+    return !world().find("animatedGiftBox") && world().find("sunburst");
   }, 5));
-  EXPECT_EQ(counts, (std::vector<std::string>{"2", "4", "6"}));
+  EXPECT_EQ(counts, (std::vector<std::string>{"2", "4", "6", "7"})) << "the card ends on the coins banked";
   EXPECT_EQ(settings().getInt(RewardUIController::kBankKey), 7);
-  EXPECT_EQ(data().Getcoin(), coins + 7);
   gift.Close();
   EXPECT_NE(world().find("DailyReward"), nullptr) << "no closing while it celebrates";
   ASSERT_TRUE(runUntil([&] { return !gift.isRewarding; }, 5));
@@ -197,6 +257,42 @@ TEST_F(Shop, CalendarClaimReachesTheBalanceOncePerDay) {
   calendar.Claim();
   EXPECT_EQ(settings().getInt("LastReward"), 2);
   EXPECT_EQ(settings().getInt("MY_REWARD_KEY"), 250);
+}
+
+TEST(Calendar, TheDayToClaimFollowsTheTimeSinceTheLastClaim) {
+  struct Row {
+    const char* what;
+    std::chrono::hours since;  // from the stored last claim to now
+    int lastDay;
+    int claimable;  // 0: nothing to claim
+  };
+  const Row rows[] = {
+      {"within a day", std::chrono::hours(23), 3, 0},
+      {"a day on", std::chrono::hours(24), 3, 4},
+      {"day 7 wraps to day 1", std::chrono::hours(25), 7, 1},
+      {"two days missed start again", std::chrono::hours(48), 5, 1},
+      {"a last claim an hour ahead: the clock moved back", std::chrono::hours(-1), 3, 0},
+      {"a last claim a month ahead", std::chrono::hours(-24 * 30), 6, 0},
+  };
+  engine::resetClassState();
+  auto store = engine::Settings::inMemory();
+  engine::World world;
+  world.parts().settings = store.get();
+  DailyCalendar& calendar = world.createObject("calendar").addComponent<DailyCalendar>();
+  const Clock::time_point now = std::chrono::floor<std::chrono::seconds>(Clock::now());
+  calendar.now = [now] { return now; };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    store->setString("LastRewardTime", shell::encodeRewardTime(now - row.since));
+    store->setInt("LastReward", row.lastDay);
+    store->setInt("Currency", 0);
+    EXPECT_EQ(calendar.claimableDay(), row.claimable);
+    calendar.Claim();
+    const int day = row.claimable == 0 ? row.lastDay : row.claimable;
+    EXPECT_EQ(store->getInt("LastReward"), day);
+    EXPECT_EQ(store->getInt("Currency"), row.claimable == 0 ? 0 : DailyCalendar::kRewards[day - 1]);
+    EXPECT_EQ(calendar.claimableDay(), 0) << "nothing more today";
+  }
 }
 
 TEST(RewardTime, WritesLocalKindAndReadsAllThree) {
