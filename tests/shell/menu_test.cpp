@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/core/world.hpp"
 #include "shell/delaystart.hpp"
 #include "shell/howtoplay.hpp"
@@ -128,41 +132,41 @@ TEST_F(Menus, MissionRulesCompleteAndStoreAtOnce) {
   EXPECT_TRUE(stored(6));
 }
 
-TEST_F(Menus, LaterMissionsFollowTheirChains) {
-  for (int done : {1, 2, 3, 4, 5, 6}) settings().setInt(missionsettings::keyOf(done), 1);
+TEST_F(Menus, MissionThresholdsAreStrictlyAbove) {
+  struct Row {
+    int mission;
+    std::vector<int> done;               // completed before
+    std::function<void(int)> setTo;      // the measured value
+    int threshold;                       // at it: not yet; one above: complete
+    std::function<void()> test;
+  };
+  auto score = [](int v) { UImanager::coinmuving = v; };
+  auto coins = [](int v) { UImanager::coin = v; };
+  auto magnets = [this](int v) { rules().magnuts = v; };
+  auto check = [this] { rules().checking(); };
+  const Row rows[] = {
+      {3, {1, 2}, score, 1000, check},
+      {7, {1, 2, 3, 4, 5, 6}, score, 2500, check},
+      {8, {7}, coins, 200, check},
+      {9, {7, 8}, magnets, 4, [this] { rules().missionachv(9); }},
+  };
   startRun();
-  UImanager::coinmuving = 2500;
-  rules().checking();
-  EXPECT_FALSE(stored(7)) << "a score over 2500";
-  UImanager::coinmuving = 2501;
-  rules().checking();
-  EXPECT_TRUE(stored(7));
-  UImanager::coin = 200;
-  rules().checking();
-  EXPECT_FALSE(stored(8)) << "over 200 coins of the run";
-  UImanager::coin = 201;
-  rules().checking();
-  EXPECT_TRUE(stored(8));
-  rules().magnuts = 4;
-  rules().missionachv(9);
-  EXPECT_FALSE(stored(9)) << "more than four magnets";
-  rules().magnuts = 5;
-  rules().missionachv(9);
-  EXPECT_TRUE(stored(9));
+  for (const Row& row : rows) {
+    SCOPED_TRACE("mission " + std::to_string(row.mission));
+    for (int n = 1; n <= 10; ++n) settings().deleteKey(missionsettings::keyOf(n));
+    for (int n : row.done) settings().setInt(missionsettings::keyOf(n), 1);
+    score(0);
+    coins(0);
+    magnets(0);
+    row.setTo(row.threshold);
+    row.test();
+    EXPECT_FALSE(stored(row.mission)) << "at the threshold";
+    row.setTo(row.threshold + 1);
+    row.test();
+    EXPECT_TRUE(stored(row.mission)) << "one above it";
+  }
   rules().missionachv(10);
   EXPECT_TRUE(stored(10)) << "rule 10 completes at once; only a purchase calls it in play";
-}
-
-TEST_F(Menus, ScoreMissionNeedsMoreThanAThousand) {
-  settings().setInt("Mission1", 1);
-  settings().setInt("Mission2", 1);
-  startRun();
-  UImanager::coinmuving = 1000;
-  rules().checking();
-  EXPECT_FALSE(stored(3));
-  UImanager::coinmuving = 1001;
-  rules().checking();
-  EXPECT_TRUE(stored(3));
 }
 
 class FirstRun : public ::testing::Test {
