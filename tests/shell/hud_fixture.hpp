@@ -31,7 +31,7 @@ class HudScene : public ::testing::Test {
   void SetUp() override {
     engine::resetClassState();
     engine::log().setEcho(false);
-    host_ = std::make_unique<engine::HeadlessHost>(engine::EngineOptions{}, 1.0 / 60);
+    host_ = std::make_unique<engine::HeadlessHost>(options(), 1.0 / 60);
     railrun::registerBuildList(host_->engine().scenes());
     settings().setInt("hd", 1);
     host_->engine().scenes().loadNow(4);
@@ -39,6 +39,9 @@ class HudScene : public ::testing::Test {
     ASSERT_NE(UImanager::uimanager, nullptr);
     ASSERT_NE(managerdata::manager, nullptr);
   }
+
+  // In memory unless a fixture gives a data folder.
+  virtual engine::EngineOptions options() { return {}; }
 
   engine::World& world() { return host_->world(); }
   engine::Settings& settings() { return host_->engine().settings(); }
