@@ -135,6 +135,7 @@ void UImanager::ontheseleckey() {
 void UImanager::Playnow() {
   managerdata* data = managerdata::manager;
   if (!data || data->getkey() < needkey) return;
+  engine::Settings::Batch payment(world().settings());  // the keys paid with the board the continue gives
   Playermuving* runner = Playermuving::player;
   if (runner) runner->surf();
   if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayAgain();

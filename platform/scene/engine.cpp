@@ -109,7 +109,7 @@ Engine::~Engine() { shutdown(); }
 void Engine::frame(double realSeconds) { parts_->world.frame(realSeconds); }
 
 void Engine::shutdown() {
-  if (!parts_->settings->save()) log().error("stored settings could not be saved at quit");
+  parts_->settings->save();  // the store logs a refusal, once
 }
 
 World& Engine::world() { return parts_->world; }
