@@ -32,6 +32,17 @@ engine::Text* priceText(engine::GameObject* row) {
 
 int coins() { return managerdata::manager ? managerdata::manager->Getcoin() : 0; }
 
+// Takes the price and adds one of the item (one of managerdata's adders) in one commit;
+// false, doing nothing, when the coins are short.
+bool buy(int price, void (managerdata::*addItem)(int)) {
+  managerdata* data = managerdata::manager;
+  if (!data || data->Getcoin() < price) return false;
+  engine::Settings::Batch purchase(data->world().settings());
+  data->savecoin(-price);
+  (data->*addItem)(1);
+  return true;
+}
+
 }  // namespace
 
 void UImanager::coinset() {
@@ -107,23 +118,17 @@ void UImanager::loaditem() {
 }
 
 void UImanager::buyUpgrade(Upgrade u) {
-  managerdata* data = managerdata::manager;
-  if (!data) return;
   const int level = upgradeLevel(u);
   // Past the price table a step would cost nothing: the row is full instead.
   if (level < 0 || level >= kTopLevel) return;
-  const int price = managerdata::Getprice(level);
-  if (data->Getcoin() < price) return;
-  {
-    engine::Settings::Batch purchase(world().settings());
-    data->savecoin(-price);
-    switch (u) {
-      case Upgrade::Jetpack: data->SaveDataItemFly(1); break;
-      case Upgrade::Sneakers: data->SaveDataItemGiay(1); break;
-      case Upgrade::Magnet: data->SaveDataItemMagnet(1); break;
-      case Upgrade::Double: data->SaveDataItemX2(1); break;
-    }
+  void (managerdata::*raise)(int) = &managerdata::SaveDataItemX2;
+  switch (u) {
+    case Upgrade::Jetpack: raise = &managerdata::SaveDataItemFly; break;
+    case Upgrade::Sneakers: raise = &managerdata::SaveDataItemGiay; break;
+    case Upgrade::Magnet: raise = &managerdata::SaveDataItemMagnet; break;
+    case Upgrade::Double: break;
   }
+  if (!buy(managerdata::Getprice(level), raise)) return;
   showUpgradeRow(upgradeRow(u), level + 1);
   coinset();
 }
@@ -134,27 +139,15 @@ void UImanager::BuyitemSuperMagnet() { buyUpgrade(Upgrade::Magnet); }
 void UImanager::BuyitemX2() { buyUpgrade(Upgrade::Double); }
 
 void UImanager::ClicBuyHoverboardInShop() {
-  managerdata* data = managerdata::manager;
-  if (!data || coins() < kHoverboardPrice) return;
-  {
-    engine::Settings::Batch purchase(world().settings());
-    data->savecoin(-kHoverboardPrice);
-    data->savevan(1);
-  }
+  if (!buy(kHoverboardPrice, &managerdata::savevan)) return;
   coinset();
-  setText(counHoverboard, "You have : " + std::to_string(data->getvan()));
+  setText(counHoverboard, "You have : " + std::to_string(managerdata::manager->getvan()));
 }
 
 void UImanager::ClicBuyHesdstart() {
-  managerdata* data = managerdata::manager;
-  if (!data || coins() < kHeadstartPrice) return;
-  {
-    engine::Settings::Batch purchase(world().settings());
-    data->savecoin(-kHeadstartPrice);
-    data->SaveFly(1);
-  }
+  if (!buy(kHeadstartPrice, &managerdata::SaveFly)) return;
   coinset();
-  setText(showyouhaveHeadstar, "You have : " + std::to_string(data->GetFly()));
+  setText(showyouhaveHeadstar, "You have : " + std::to_string(managerdata::manager->GetFly()));
 }
 
 void UImanager::ClicBuyMysteryBox() {
@@ -171,12 +164,5 @@ void UImanager::openbuyvan() { show(showbuyvaninthemain, true); }
 void UImanager::closebuyvan() { show(showbuyvaninthemain, false); }
 
 void UImanager::clicthebtnbuyvan() {
-  managerdata* data = managerdata::manager;
-  if (!data || coins() < kHoverboardPrice) return;
-  {
-    engine::Settings::Batch purchase(world().settings());
-    data->savecoin(-kHoverboardPrice);
-    data->savevan(1);
-  }
-  showMenuTexts();
+  if (buy(kHoverboardPrice, &managerdata::savevan)) showMenuTexts();
 }

@@ -225,7 +225,6 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
   return target;
 }
 
-
 // fsync of a file or a folder by path; a rename is on disk once its folder is synced.
 void syncPath(const std::filesystem::path& path, int flags) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
