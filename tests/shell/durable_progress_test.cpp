@@ -39,7 +39,7 @@ using shell::Clock;
 using Entries = std::map<std::string, engine::Settings::Value, std::less<>>;
 
 constexpr int kStartCoins = 2'000'000'000;  // never runs short within the script
-constexpr int kScriptSteps = 6000;
+constexpr int kScriptSteps = 48;  // six rounds of every kind of change
 
 // The shell's stored-value changes on a bare world over `store`, one per step, in a fixed
 // cycle; the clocks and the random draws follow the steps, so every run is the same.
@@ -117,44 +117,66 @@ std::vector<Entries> statesBetweenSteps() {
   return states;
 }
 
+// A kill leaves the page cache alone, so a memory file system serves these trials as well
+// as a disk, without a disk's flush times (which a busy machine stretches to tens of ms).
+fs::path trialFolder() {
+  std::error_code ec;
+  return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::path(::testing::TempDir());
+}
+
 class DurableProgress : public ::testing::Test {
  protected:
   DurableProgress() {
-    std::string pattern = (fs::path(::testing::TempDir()) / "durable-XXXXXX").string();
+    std::string pattern = (trialFolder() / "railrun-durable-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
     file_ = folder_ / "settings.db";
     engine::log().setEcho(false);
   }
   ~DurableProgress() override { fs::remove_all(folder_); }
 
-  fs::path folder_, file_;
-};
-
-TEST_F(DurableProgress, NoKillAtAnyMomentLeavesHalfAChange) {
-  const std::vector<Entries> states = statesBetweenSteps();
-  std::mt19937 pick(std::random_device{}());
-  std::uniform_int_distribution<int> killAfterUs(0, 40'000);
-  int killed = 0, furthest = 0;
-  for (int trial = 0; trial < 300 && killed < 120; ++trial) {
+  // A store as the parent leaves it, and a child that opens it and runs the script.
+  pid_t startShopper() {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     {
       auto store = engine::Settings::open(file_);
       store->setInt("coin", kStartCoins);
-      ASSERT_TRUE(store->save());
+      EXPECT_TRUE(store->save());
     }
-    const int waitUs = killAfterUs(pick);
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
       auto store = engine::Settings::open(file_);
       Shopper shopper(*store);
       for (int i = 0; i < kScriptSteps; ++i) shopper.step(i);
       _exit(0);
     }
+    return child;
+  }
+
+  fs::path folder_, file_;
+};
+
+TEST_F(DurableProgress, NoKillAtAnyMomentLeavesHalfAChange) {
+  const std::vector<Entries> states = statesBetweenSteps();
+  // Kill moments spread over a whole uninterrupted run, however fast this build is.
+  const auto began = std::chrono::steady_clock::now();
+  const pid_t timed = startShopper();
+  ASSERT_GT(timed, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(timed, &status, 0), timed);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  ASSERT_EQ(engine::Settings::open(file_)->entries(), states.back());
+  const auto wholeRunUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+
+  std::mt19937 pick(std::random_device{}());
+  std::uniform_int_distribution<long long> killAfterUs(0, wholeRunUs.count());
+  int killed = 0, furthest = 0;
+  for (int trial = 0; trial < 300 && killed < 120; ++trial) {
+    const long long waitUs = killAfterUs(pick);
+    const pid_t child = startShopper();
+    ASSERT_GT(child, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
     kill(child, SIGKILL);
-    int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++killed;
     else ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
