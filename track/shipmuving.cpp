@@ -13,7 +13,9 @@ void Shipmuving::update() {
   const engine::Vec3 holder = transform().position();
   const float t = holder.z;
   engine::Transform& body = con->transform();
-  if (t - 50 < p && p < t + 80 && Playermuving::speedmuving > kMinRunSpeed)
+  const auto runOut = [&] { return glm::distance(holder, body.position()) > kRunOut; };
+  const bool homeClear = !homeInReach(t, p);
+  if (t - 50 < p && p < t + 80 && Playermuving::speedmuving > kMinRunSpeed && (homeClear || !runOut()))
     body.translate({0.0f, 0.0f, -kSpeed * time().deltaTime});
-  if (glm::distance(holder, body.position()) > kRunOut || (t + 78 < p && p < t + 80)) body.setPosition(holder);
+  if ((runOut() && homeClear) || (t + 78 < p && p < t + 80)) body.setPosition(holder);
 }

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
@@ -12,9 +16,11 @@
 #include "platform/graphics/mesh_renderer.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/storage/settings.hpp"
+#include "platform/ui/button.hpp"
 #include "runner/playermuving.hpp"
 #include "sim/bot.hpp"
 #include "sim/session.hpp"
+#include "sim/track_view.hpp"
 #include "track/makesupway.hpp"
 
 namespace {
@@ -67,47 +73,119 @@ TEST(FairTrackTest, RampSlabHoldsAFallingRunner) {
   EXPECT_GE(slab->transform().localScale().y, 1.0f);
 }
 
-// Over many seeds of play, no obstacle appears (is shown, or moved in one jump) closer
-// ahead of a running runner than kFairDistance.
+// What a player sees come up ahead: the nearest obstacle or train body that appeared
+// (was shown, or moved in one jump) ahead of a running runner.
+struct Appearance {
+  float ahead = 1e9f;  // units of z ahead of the runner
+  std::string name;
+  double gameTime = 0;
+  float speed = 0;
+};
+
+void tapIfShown(const engine::World& world, std::string_view path) {
+  const auto slash = path.find('/');
+  engine::GameObject* panel = world.find(path.substr(0, slash));
+  engine::Transform* part = panel ? panel->transform().find(path.substr(slash + 1)) : nullptr;
+  auto* button = part ? part->gameObject().getComponent<engine::Button>() : nullptr;
+  if (button) engine::click(*button);
+}
+
+// One seed played by the bot for `seconds` of real time, pressing play the moment it
+// can be pressed and playing again after every run (even seeds keep a saved game).
+Appearance closestAppearance(std::uint32_t seed, double seconds) {
+  sim::SessionOptions options;
+  options.seed = seed;
+  sim::Session session(options);
+  if (seed % 2 == 0) session.engine().settings().setInt("hd", 1);
+  session.begin();
+  for (int wait = 0; wait < 600 && !session.startRun(); ++wait) session.run(1);
+  sim::Bot bot(session);
+  session.beforeFrame = [&] {
+    bot.beforeFrame();
+    // The bot leaves the new best score's and the mystery box's screens alone: a player
+    // taps them away.
+    for (const char* name : {"newcoinmaxmung/tabtabcontinued", "panelbox/box", "panelbox/yourrandumitembox/closebox"})
+      tapIfShown(session.world(), name);
+  };
+  struct Seen {
+    bool active;
+    float z;
+  };
+  std::unordered_map<const engine::GameObject*, Seen> seen;
+  Appearance closest;
+  const auto frames = static_cast<std::int64_t>(seconds / options.frameSeconds);
+  for (std::int64_t frame = 0; frame < frames; ++frame) {
+    session.run(1);
+    const Makesupway* track = Makesupway::makemap;
+    const engine::GameObject* runner = session.runner();
+    if (!track || !runner) continue;
+    const float rz = runner->transform().position().z;
+    auto watch = [&](const engine::GameObject* o) {
+      const Seen now{o->activeInHierarchy(), o->transform().position().z};
+      const auto before = seen.find(o);
+      const bool appeared = now.active && (before == seen.end() || !before->second.active ||
+                                           std::abs(now.z - before->second.z) > 2);
+      if (appeared && Playermuving::isplay && now.z > rz && now.z - rz < closest.ahead)
+        closest = {now.z - rz, sim::ownerName(*o) + "/" + o->name(), session.world().time().time,
+                   Playermuving::speedmuving};
+      seen[o] = now;
+    };
+    for (const engine::GameObject* o : track->allemty) {
+      watch(o);
+      if (const engine::GameObject* body = o->findChild("tauchetdi")) watch(body);
+    }
+  }
+  return closest;
+}
+
+void PrintTo(const Appearance& a, std::ostream* out) {
+  *out << a.name << " " << a.ahead << " ahead at " << a.gameTime << " s of game time, speed " << a.speed;
+}
+
+// Under the sanitizers a frame costs some twenty times as much: that build samples two
+// seeds of the start; the others play them all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+struct Play {
+  std::uint32_t seed;
+  double seconds;
+};
+
+// Over many seeds of play, nothing appears closer ahead of a running runner than
+// kFairDistance: twelve starts, and a long run that meets oncoming trains used again.
 TEST(FairTrackTest, NoObstacleAppearsCloseAheadOfARunningRunner) {
   engine::log().setEcho(false);
-  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    sim::SessionOptions options;
-    options.seed = seed;
-    sim::Session session(options);
-    if (seed % 2 == 0) session.engine().settings().setInt("hd", 1);  // saved games and first runs
-    session.begin();
-    // An eager player presses play the moment it can be pressed; the bot plays on.
-    for (int wait = 0; wait < 600 && !session.startRun(); ++wait) session.run(1);
-    sim::Bot bot(session);
-    session.beforeFrame = [&] { bot.beforeFrame(); };
-    struct Seen {
-      bool active;
-      float z;
-    };
-    std::unordered_map<const engine::GameObject*, Seen> seen;
-    float closest = 1e9f;
-    for (int frame = 0; frame < 60 * 45; ++frame) {
-      session.run(1);
-      const Makesupway* track = Makesupway::makemap;
-      const engine::GameObject* runner = session.runner();
-      if (!track || !runner) continue;
-      const float rz = runner->transform().position().z;
-      auto watch = [&](const engine::GameObject* o) {
-        const Seen now{o->activeInHierarchy(), o->transform().position().z};
-        const auto before = seen.find(o);
-        const bool appeared = now.active && (before == seen.end() || !before->second.active ||
-                                             std::abs(now.z - before->second.z) > 2);
-        if (appeared && Playermuving::isplay && now.z > rz) closest = std::min(closest, now.z - rz);
-        seen[o] = now;
-      };
-      for (const engine::GameObject* o : track->allemty) {
-        watch(o);
-        if (const engine::GameObject* body = o->findChild("tauchetdi")) watch(body);
-      }
-    }
-    EXPECT_GE(closest, kFairDistance) << "seed " << seed;
+  std::vector<Play> plays;
+  for (std::uint32_t seed = 1; seed <= (kSanitized ? 2 : 12); ++seed) plays.push_back({seed, 45});
+  if (!kSanitized) plays.push_back({2, 330});
+  for (const Play& play : plays) {
+    const Appearance closest = closestAppearance(play.seed, play.seconds);
+    EXPECT_GE(closest.ahead, kFairDistance)
+        << "seed " << play.seed << ", " << play.seconds << " s: " << ::testing::PrintToString(closest);
   }
 }
+
+// The full check, twenty seeds of half an hour, run by hand one seed a process
+// (docs/track.md).
+class DISABLED_LongRunFairTrackTest : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(DISABLED_LongRunFairTrackTest, NothingAppearsCloseInHalfAnHour) {
+  engine::log().setEcho(false);
+  const Appearance closest = closestAppearance(GetParam(), 1800);
+  EXPECT_GE(closest.ahead, kFairDistance) << ::testing::PrintToString(closest);
+  std::cout << "seed " << GetParam() << ": closest " << ::testing::PrintToString(closest) << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DISABLED_LongRunFairTrackTest, ::testing::Range<std::uint32_t>(1, 21));
 
 }  // namespace

@@ -91,6 +91,29 @@ TEST_F(OncomingTrain, OutOfRangeItWaitsAndFarPastItIsHome) {
   EXPECT_FLOAT_EQ(bodyZ(), 100);
 }
 
+// A pattern used again carries its body part-way out; running at 21, the runner comes
+// within reach of the holder before the body is 45 out. Its jump home waits until the
+// runner is past, then lands behind it.
+TEST_F(OncomingTrain, NeverJumpsHomeJustAheadOfTheRunner) {
+  body->transform().setPosition({0, 1.6f, 75});  // 25 out from the last use
+  Playermuving::speedmuving = 21;
+  float runner = 40;
+  int jumpsHome = 0;
+  for (int i = 0; i < 8 * 60; ++i) {
+    runner += 21 * static_cast<float>(kFrame);
+    runnerAt(runner);
+    const float before = bodyZ();
+    frames(1);
+    if (bodyZ() > before + 1) {
+      ++jumpsHome;
+      const float ahead = bodyZ() - runner;
+      EXPECT_TRUE(ahead <= 0 || ahead >= Shipmuving::kReactionDistance) << "appeared " << ahead << " ahead";
+    }
+    EXPECT_GT(bodyZ(), 54.5f) << "never more than 45 out";
+  }
+  EXPECT_GE(jumpsHome, 1);
+}
+
 TEST_F(BareTrack, PoleLampTogglesEveryHalfSecond) {
   engine::GameObject& pole = world.createObject("pCylinder14(Clone)");
   engine::GameObject& lamp = world.createObject("cd", &pole.transform());
