@@ -86,8 +86,12 @@ class Makesupway : public engine::Behaviour {
 
   // ---- coins (makesupway_coins.cpp) ----
   // The ring hands out kRingCoins coins; the two end-of-flight markers follow it in the
-  // pool. The ring holds the longest jetpack trail (150 + 45 x level 5 coins) whole.
-  static constexpr int kRingCoins = 400;
+  // pool. It holds the longest jetpack trail whole (the shop's top level is 6), with room
+  // for the lines laid while that trail is still ahead (a pattern's layout, the tunnel's).
+  static constexpr int kTopFlyLevel = 6;
+  static constexpr int kTrailCoins = 150, kTrailCoinsPerLevel = 45;
+  static constexpr int longTrailCoins(int level) { return kTrailCoins + kTrailCoinsPerLevel * level; }
+  static constexpr int kRingCoins = kTrailCoins + kTrailCoinsPerLevel * kTopFlyLevel + 80;
   static constexpr int kPoolCoins = kRingCoins + 2;
   const engine::GameObject* makeitemcoin = nullptr;  // one coin (scene)
   ObjectList ManagerAllcoin;                         // ring coins, then "coinend", "coinendtem2"

@@ -2,6 +2,7 @@
 // markers, coin lines, the coin layout of each pattern, the respawn and scenery coins,
 // both flight trails, and the clearing of coins and items.
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/log.hpp"
@@ -275,8 +276,9 @@ engine::Routine Makesupway::creacoinforitemfly(float tranformzst) {
 
 engine::Routine Makesupway::createcoinforitemflylong(float tranformzst) {
   co_await engine::nextFrame();
-  const int level = managerdata::manager ? managerdata::manager->GetDataItemFly() : 0;
-  const int maxvalue = 150 + 45 * level;
+  // A stored level outside the shop's range (edited by hand) lays the nearest level's trail.
+  const int level = managerdata::manager ? std::clamp(managerdata::manager->GetDataItemFly(), 0, kTopFlyLevel) : 0;
+  const int maxvalue = longTrailCoins(level);
   if (!AlowlcreatecoinforFly) co_return;
   AlowlcreatecoinforFly = false;
   tranformiteflybt = {0, kFlightCoin, tranformzst};

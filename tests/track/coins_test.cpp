@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/core/class_state.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
+#include "platform/scene/engine.hpp"
 #include "platform/storage/settings.hpp"
 #include "runner/manageritem.hpp"
 #include "runner/playermuving.hpp"
@@ -18,6 +20,8 @@
 #include "shell/managerdata.hpp"
 #include "shell/uimanager.hpp"
 #include "track/chekdestroi.hpp"
+#include "sim/session.hpp"
+#include "sim/staging.hpp"
 #include "track/makesupway.hpp"
 
 namespace {
@@ -142,25 +146,32 @@ TEST_F(CoinWorld, DoubleCoinsCountTwice) {
   EXPECT_EQ(UImanager::coin, 2);
 }
 
+// Every jetpack trail the shop can reach is whole: its own coins, in place, also after
+// the lines that may be laid while it is ahead (a pattern's layout, the tunnel's coins).
 TEST_F(CoinWorld, LongestJetpackTrailUsesDistinctCoins) {
-  for (int level : {0, 5}) {
+  for (int level : {0, 5, Makesupway::kTopFlyLevel, Makesupway::kTopFlyLevel + 3}) {
     store->setInt("itemfly", level);
     track->valuecoinintance = 7;
     track->startRoutine(track->createcoinforitemflylong(200));
     frames(2);
-    std::set<const engine::GameObject*> shown;
-    float lastZ = 0;
+    std::vector<std::pair<const engine::GameObject*, engine::Vec3>> trail;
     for (engine::GameObject* c : track->ManagerAllcoin)
-      if (c->activeSelf() && c->name() == "coin(Clone)") {
-        shown.insert(c);
-        lastZ = std::max(lastZ, c->transform().position().z);
-      }
-    const std::size_t length = static_cast<std::size_t>(150 + 45 * level);
-    EXPECT_EQ(shown.size(), length) << "level " << level << ": every trail coin is its own";
-    EXPECT_NEAR(lastZ, 200 + 2.0f * static_cast<float>(length - 1), 1e-3f);
+      if (c->activeSelf() && c->name() == "coin(Clone)") trail.emplace_back(c, c->transform().position());
+    const int laid = Makesupway::longTrailCoins(std::min(level, Makesupway::kTopFlyLevel));
+    EXPECT_EQ(trail.size(), static_cast<std::size_t>(laid)) << "level " << level << ": every trail coin is its own";
+    float lastZ = 0;
+    for (const auto& [c, at] : trail) lastZ = std::max(lastZ, at.z);
+    EXPECT_NEAR(lastZ, 200 + 2.0f * static_cast<float>(laid - 1), 1e-3f) << "level " << level;
     ASSERT_EQ(track->coinend, &coin(Makesupway::kRingCoins + 1));
     EXPECT_TRUE(track->coinend->activeSelf());
     EXPECT_TRUE(track->AlowlcreatecoinforFly);
+
+    track->startRoutine(track->Createcoinformap(5, 150));
+    track->startRoutine(track->CreaTeCoinInmap5());
+    frames(120);
+    for (const auto& [c, at] : trail)
+      ASSERT_TRUE(c->transform().position() == at) << "level " << level << ": the trail's coin at z " << at.z
+                                                   << " was taken for another line";
     for (engine::GameObject* c : track->ManagerAllcoin) c->setActive(false);
   }
 }
@@ -214,6 +225,46 @@ TEST_F(CoinWorld, ClearingHidesCoinsAndDestroysDrawnItems) {
   EXPECT_TRUE(track->ManagerAllitem.empty());
   EXPECT_FALSE(coin(0).activeSelf());
   for (const std::string& name : names) EXPECT_EQ(world.find(name), nullptr) << name;
+}
+
+}  // namespace
+
+namespace {
+
+struct FirstBlock {
+  int level = 0;  // the jetpack's level when it was taken
+  int coins = 0;  // collected from the trail's start to the end of its first block
+};
+
+// The jetpack bought up from a stored level and then flown straight on: the trail's
+// first block is in the runner's lane.
+FirstBlock flyThroughTheFirstBlock(int storedLevel, int purchases) {
+  engine::log().setEcho(false);
+  sim::Session session({});
+  engine::Settings& store = session.engine().settings();
+  store.setInt("hd", 1);
+  store.setInt("itemfly", storedLevel);
+  store.setInt("coin", 1000000);
+  session.begin();
+  session.runSeconds(6);
+  for (int i = 0; i < purchases; ++i) UImanager::uimanager->BuyitemJetpack();
+  EXPECT_TRUE(session.startRun());
+  session.runSeconds(3);
+  sim::clearTrack(session);
+  const float trailStart = session.runner()->transform().position().z + 50;
+  EXPECT_EQ(sim::give(session, "jetpack"), "");
+  const int before = UImanager::coin;
+  for (int i = 0; i < 600 && session.runner()->transform().position().z < trailStart + 19; ++i) session.run(1);
+  return {store.getInt("itemfly"), UImanager::coin - before};
+}
+
+TEST(JetpackTrail, FlyingThroughTheFirstBlockCollectsIt) {
+  const FirstBlock stored = flyThroughTheFirstBlock(5, 0);
+  EXPECT_EQ(stored.level, 5);
+  EXPECT_GE(stored.coins, 9) << "level 5";
+  const FirstBlock top = flyThroughTheFirstBlock(5, 3);  // the last purchase is refused
+  EXPECT_EQ(top.level, Makesupway::kTopFlyLevel) << "the shop's top level";
+  EXPECT_GE(top.coins, 9) << "level " << top.level;
 }
 
 }  // namespace
