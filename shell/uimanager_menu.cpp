@@ -20,6 +20,7 @@
 #include "shell/welcomereward.hpp"
 #include "shell/uimanager.hpp"
 #include "track/makesupway.hpp"
+#include "track/managernewsceen.hpp"
 
 using shell::setText;
 using shell::show;
@@ -74,6 +75,7 @@ engine::Routine UImanager::loading() {
     if (auto* animator = rig->gameObject().getComponent<engine::Animator>()) animator->setEnabled(true);
   if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayBackgroudSound();
   awakemainmenu();
+  ManagernewSceen::alowmuving = true;
   if (WelcomeReward* greeting = WelcomeReward::Welcome_ins) greeting->greet();
 }
 
