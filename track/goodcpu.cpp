@@ -41,6 +41,11 @@ void goodCPU::GetStartrotay(bool value) {
   if (auto* box = gameObject().getComponent<engine::BoxCollider>()) box->setEnabled(value);
 }
 
+void goodCPU::update() {
+  if (!Playermuving::isplay) return;
+  if (auto* box = gameObject().getComponent<engine::BoxCollider>(); box && !box->enabled()) box->setEnabled(true);
+}
+
 void goodCPU::onTriggerExit(engine::Collider& other) {
   engine::GameObject& o = other.gameObject();
   if (o.compareTag("coin")) {

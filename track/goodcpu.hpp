@@ -25,11 +25,13 @@ class goodCPU : public engine::Behaviour {
   goodCPU(const goodCPU&) = default;
   ~goodCPU() override;
 
-  // Switches the volume's box trigger on or off (the end of a run switches it off).
+  // Switches the volume's box trigger on or off (the end of a run switches it off; the
+  // next run that starts switches it on again).
   void GetStartrotay(bool value);
 
  protected:
   void start() override { intance = this; }
+  void update() override;
   void onTriggerExit(engine::Collider& other) override;
 };
 
