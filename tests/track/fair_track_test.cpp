@@ -177,15 +177,15 @@ TEST(FairTrackTest, NoObstacleAppearsCloseAheadOfARunningRunner) {
 
 // The full check, twenty seeds of half an hour, run by hand one seed a process
 // (docs/track.md).
-class DISABLED_LongRunFairTrackTest : public ::testing::TestWithParam<std::uint32_t> {};
+class LongRunFairTrackTest : public ::testing::TestWithParam<std::uint32_t> {};
 
-TEST_P(DISABLED_LongRunFairTrackTest, NothingAppearsCloseInHalfAnHour) {
+TEST_P(LongRunFairTrackTest, NothingAppearsCloseInHalfAnHour) {
   engine::log().setEcho(false);
   const Appearance closest = closestAppearance(GetParam(), 1800);
   EXPECT_GE(closest.ahead, kFairDistance) << ::testing::PrintToString(closest);
   std::cout << "seed " << GetParam() << ": closest " << ::testing::PrintToString(closest) << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DISABLED_LongRunFairTrackTest, ::testing::Range<std::uint32_t>(1, 21));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Seeds, LongRunFairTrackTest, ::testing::Range<std::uint32_t>(1, 21));
 
 }  // namespace
