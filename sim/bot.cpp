@@ -155,6 +155,8 @@ void Bot::watchRun() {
   report_.longestIdle = std::max(report_.longestIdle, static_cast<double>(idleFrames_) * hands_.frameSeconds());
   boardWasOn_ = playing && Manageritem::van;
   report_.touches = *touches_;
+  appearances_.look(world());
+  report_.closest = appearances_.closest();
   if (UImanager::coin > runCoins_) report_.coins += UImanager::coin - runCoins_;
   runCoins_ = UImanager::coin;
   runScore_ = UImanager::coinmuving;
@@ -234,6 +236,15 @@ void Bot::useScreens() {
   if (pressed) nextPressAt_ = frame + kScreenPause;
 }
 
+namespace {
+
+nlohmann::json closestJson(const Appearance& a) {
+  if (a.name.empty()) return nullptr;
+  return {{"ahead", a.ahead}, {"object", a.name}, {"time", a.gameTime}, {"speed", a.speed}};
+}
+
+}  // namespace
+
 nlohmann::json Bot::reportJson() const {
   const auto list = [](const std::vector<Crash>& events) {
     nlohmann::json out = nlohmann::json::array();
@@ -246,7 +257,7 @@ nlohmann::json Bot::reportJson() const {
           {"continues", report_.continues}, {"jumps", report_.jumps}, {"rolls", report_.rolls},
           {"lane_changes", report_.laneChanges}, {"crashes", list(report_.crashes)},
           {"board_hits", list(report_.boardHits)}, {"touches", list(report_.touches)},
-          {"longest_idle_seconds", report_.longestIdle}};
+          {"longest_idle_seconds", report_.longestIdle}, {"closest_appearance", closestJson(report_.closest)}};
 }
 
 std::string Bot::reportText() const {

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sim/appearances.hpp"
 #include "sim/bot_planner.hpp"
 
 #include "platform/core/math.hpp"
@@ -48,6 +49,7 @@ struct BotReport {
   std::vector<Crash> boardHits;  // hits the hoverboard absorbed: the run went on
   std::vector<Crash> touches;  // every solid part the runner ran into, crash or not
   double longestIdle = 0;      // seconds at once outside a run (a stall when long)
+  Appearance closest;          // the nearest anything came up ahead of the running runner
 };
 
 // What the bot plays through: the world it looks at, the frame time it plans with, and
@@ -96,6 +98,7 @@ class Bot {
   std::uint64_t busyUntil_ = 0;     // frame from which the bot may move again
   std::uint64_t nextPressAt_ = 0;   // frame from which a screen button may be pressed again
   std::uint64_t idleFrames_ = 0;    // frames since the last one with a run in play
+  AppearanceWatch appearances_;
 };
 
 }  // namespace sim

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <iostream>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/log.hpp"
@@ -16,14 +14,21 @@
 #include "platform/graphics/mesh_renderer.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/storage/settings.hpp"
-#include "platform/ui/button.hpp"
 #include "runner/playermuving.hpp"
 #include "sim/bot.hpp"
 #include "sim/session.hpp"
-#include "sim/track_view.hpp"
-#include "track/makesupway.hpp"
+
+namespace sim {
+
+void PrintTo(const Appearance& a, std::ostream* out) {
+  *out << a.name << " " << a.ahead << " ahead at " << a.gameTime << " s of game time, speed " << a.speed;
+}
+
+}  // namespace sim
 
 namespace {
+
+using sim::Appearance;
 
 // docs/track.md gives the reason for this distance.
 constexpr float kFairDistance = 20;
@@ -73,26 +78,9 @@ TEST(FairTrackTest, RampSlabHoldsAFallingRunner) {
   EXPECT_GE(slab->transform().localScale().y, 1.0f);
 }
 
-// What a player sees come up ahead: the nearest obstacle or train body that appeared
-// (was shown, or moved in one jump) ahead of a running runner.
-struct Appearance {
-  float ahead = 1e9f;  // units of z ahead of the runner
-  std::string name;
-  double gameTime = 0;
-  float speed = 0;
-};
-
-void tapIfShown(const engine::World& world, std::string_view path) {
-  const auto slash = path.find('/');
-  engine::GameObject* panel = world.find(path.substr(0, slash));
-  engine::Transform* part = panel ? panel->transform().find(path.substr(slash + 1)) : nullptr;
-  auto* button = part ? part->gameObject().getComponent<engine::Button>() : nullptr;
-  if (button) engine::click(*button);
-}
-
 // One seed played by the bot for `seconds` of real time, pressing play the moment it
 // can be pressed and playing again after every run (even seeds keep a saved game).
-Appearance closestAppearance(std::uint32_t seed, double seconds) {
+sim::Appearance closestAppearance(std::uint32_t seed, double seconds) {
   sim::SessionOptions options;
   options.seed = seed;
   sim::Session session(options);
@@ -100,47 +88,11 @@ Appearance closestAppearance(std::uint32_t seed, double seconds) {
   session.begin();
   for (int wait = 0; wait < 600 && !session.startRun(); ++wait) session.run(1);
   sim::Bot bot(session);
-  session.beforeFrame = [&] {
-    bot.beforeFrame();
-    // The bot leaves the new best score's and the mystery box's screens alone: a player
-    // taps them away.
-    for (const char* name : {"newcoinmaxmung/tabtabcontinued", "panelbox/box", "panelbox/yourrandumitembox/closebox"})
-      tapIfShown(session.world(), name);
-  };
-  struct Seen {
-    bool active;
-    float z;
-  };
-  std::unordered_map<const engine::GameObject*, Seen> seen;
-  Appearance closest;
-  const auto frames = static_cast<std::int64_t>(seconds / options.frameSeconds);
-  for (std::int64_t frame = 0; frame < frames; ++frame) {
-    session.run(1);
-    const Makesupway* track = Makesupway::makemap;
-    const engine::GameObject* runner = session.runner();
-    if (!track || !runner) continue;
-    const float rz = runner->transform().position().z;
-    auto watch = [&](const engine::GameObject* o) {
-      const Seen now{o->activeInHierarchy(), o->transform().position().z};
-      const auto before = seen.find(o);
-      const bool appeared = now.active && (before == seen.end() || !before->second.active ||
-                                           std::abs(now.z - before->second.z) > 2);
-      if (appeared && Playermuving::isplay && now.z > rz && now.z - rz < closest.ahead)
-        closest = {now.z - rz, sim::ownerName(*o) + "/" + o->name(), session.world().time().time,
-                   Playermuving::speedmuving};
-      seen[o] = now;
-    };
-    for (const engine::GameObject* o : track->allemty) {
-      watch(o);
-      if (const engine::GameObject* body = o->findChild("tauchetdi")) watch(body);
-    }
-  }
-  return closest;
+  session.beforeFrame = [&] { bot.beforeFrame(); };
+  session.runSeconds(seconds);
+  return bot.report().closest;
 }
 
-void PrintTo(const Appearance& a, std::ostream* out) {
-  *out << a.name << " " << a.ahead << " ahead at " << a.gameTime << " s of game time, speed " << a.speed;
-}
 
 // Under the sanitizers a frame costs some twenty times as much: that build samples two
 // seeds of the start; the others play them all.
