@@ -4,6 +4,7 @@
 #include "adconfig/agame_utils.hpp"
 #include "adconfig/brisko_ads.hpp"
 #include "platform/core/object.hpp"
+#include "shell/welcomereward.hpp"
 
 void RateMe::RateNow() {
   sendAppEvent("RateUs MainMenu");
@@ -14,7 +15,8 @@ void RateMe::RateNow() {
 void RateMe::RateLater() { showDailyReward(); }
 
 void RateMe::showDailyReward() {
-  if (!BriskoAds::AD_DailyRewardFlag) return;
-  for (engine::GameObject* o : {DailyRewardButton, DailyRewardPanel})
+  WelcomeReward* greeting = WelcomeReward::Welcome_ins;
+  if (!BriskoAds::AD_DailyRewardFlag || !greeting) return;
+  for (engine::GameObject* o : {greeting->DailyRewardButton, greeting->DailyRewardPanel})
     if (o) o->setActive(true);
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "ads/rate_me.hpp"
 #include "platform/core/object.hpp"
 #include "platform/ui/button.hpp"
 #include "scenes/ui_kit.hpp"
 #include "shell/daily_calendar.hpp"
 #include "shell/dailyreward.hpp"
-#include "shell/missionsettings.hpp"
 #include "shell/welcomereward.hpp"
 
 namespace railrun {
@@ -37,15 +37,15 @@ void buildGreetings(GameObject& root, WelcomeReward& greeting) {
   GameObject* rate = nullptr;
   GameObject& card2 = screenCard(root, "Rate", {600, 460}, "ENJOYING IT?", &rate);
   text(card2, "about", Layout::at(Anchor::Top, {0, -130}, {540, 120}), "A rating helps us a lot.", 30, kInk);
+  auto& rater = rate->addComponent<RateMe>();
   engine::Button& now = button(card2, "ratenow", Layout::at(Anchor::Bottom, {0, 150}, {440, 96}), "RATE NOW", kGo,
                                hide(rate), 38);
-  now.onClick.push_back([] {
-    if (missionsettings* host = missionsettings::instance) host->rate();
-  });
+  now.onClick.push_back([&rater] { rater.RateNow(); });
   engine::ui::markKey(now, engine::KeyRole::Main);
-  engine::ui::markKey(button(card2, "ratelater", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "LATER", kCardSolid,
-                             hide(rate), 32),
-                      engine::KeyRole::Back);
+  engine::Button& later = button(card2, "ratelater", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "LATER",
+                                 kCardSolid, hide(rate), 32);
+  later.onClick.push_back([&rater] { rater.RateLater(); });
+  engine::ui::markKey(later, engine::KeyRole::Back);
   greeting.Rate = rate;
   welcome->setActive(false);
   rate->setActive(false);

@@ -45,8 +45,8 @@ TEST_F(AdKeysTest, EnterStartsTheRunUnderTheGameBanner) {
   ASSERT_NE(session->world().find("startbutton"), nullptr);
   ASSERT_FALSE(networks().shownBanners().empty());
   // The configuration turns the greetings on: a fresh install's menu opens under the
-  // welcome panel, then the rate panel; Esc passes both.
-  for (int panel = 0; panel < 2; ++panel) {
+  // welcome panel, then the rate panel, whose LATER opens the daily reward; Esc passes all three.
+  for (int panel = 0; panel < 3; ++panel) {
     key(engine::MappedKey::Escape);
     session->run(1);
   }

@@ -60,7 +60,8 @@ TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTh
   // The window's frames must be given up front, at 1/60 s each. A fresh data folder
   // opens on the consent scene (Enter at 10 gives it), the boot scene, then the 5 s loading screen: the menu shows
   // near frame 500 under the welcome panel. Esc at 560 passes it a second later, Esc at
-  // 580 the rate panel it leads to; PLAY by mouse at 620, its start track long placed.
+  // 580 the rate panel it leads to, Esc at 600 the daily reward that LATER opens; PLAY by
+  // mouse at 620, its start track long placed.
   // The run begins 1.3 s later (near 700); in it keys, a mouse swipe and a Shift pair
   // (a double tap) from 760 on.
   const fs::path recording = folder / "session.replay";
@@ -68,7 +69,7 @@ TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTh
       "--mute --offline --seed 7 --frames 830 --data-dir " + quoted(folder / "data") + " --screenshot " +
       quoted(folder / "recorded.png") + " --record " + quoted(recording) +
       " --mouse down:640:595@620,up:640:595@622,down:640:500@770,move:640:420@771,move:640:330@772,up:640:330@773"
-      " --press enter@10,esc@560,esc@580,left@760,shift@780,shift@786,down@800");
+      " --press enter@10,esc@560,esc@580,esc@600,left@760,shift@780,shift@786,down@800");
   ASSERT_EQ(recorded.status, 0) << recorded.output;
   std::string error;
   const auto replay = readReplay(recording, &error);
@@ -79,7 +80,7 @@ TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTh
     keys += e.kind == ReplayEvent::Kind::Key;
     presses += e.kind == ReplayEvent::Kind::Pointer && e.pointer.kind == PointerEvent::Kind::Press;
   }
-  EXPECT_EQ(keys, 7);
+  EXPECT_EQ(keys, 8);
   EXPECT_EQ(presses, 2);
 
   const ProgramRun simulated = runProgram("railrun-sim", "--replay " + quoted(recording) + " --json");
