@@ -6,6 +6,7 @@
 #include "ads/facebook_ads.hpp"
 #include "ads/house_ad_screens.hpp"
 #include "ads/native_ad_test.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
 
 namespace {
@@ -43,6 +44,15 @@ void MainMenuPrefab::start() {
   }
   if (mediation()) mediation()->Load_Banner_Ad();
   mainmenufirst = false;
+}
+
+void MainMenuPrefab::update() {
+  const bool shown = menu && menu->activeInHierarchy();
+  if (shown && !menuShown_) {
+    if (menuShownBefore_) start();
+    menuShownBefore_ = true;
+  }
+  menuShown_ = shown;
 }
 
 void MainMenuPrefab::bannerAgain() { mediation()->Load_Banner_Ad(); }

@@ -6,6 +6,10 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/class_state.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 class ScenePlacement : public engine::Behaviour {
  protected:
   void onEnable() override;
@@ -17,16 +21,25 @@ class ScenePlacement : public engine::Behaviour {
   int subscription_ = 0;
 };
 
+// Starts with its scene. Where the scene shows its menu again without loading anew
+// (results, then MENU), each later showing of menu (from the scene, optional) is a
+// main menu's start too.
 class MainMenuPrefab : public ScenePlacement {
  public:
   // True until the first placement of the process starts.
   static inline engine::ClassWide<bool> mainmenufirst{"MainMenuPrefab.mainmenufirst", true};
   bool deleteit = true;
   void adaggain() { deleteit = true; }
+  engine::GameObject* menu = nullptr;
 
  protected:
   void start() override;
+  void update() override;
   void bannerAgain() override;
+
+ private:
+  bool menuShown_ = false;
+  bool menuShownBefore_ = false;  // its first showing belongs to the scene's start
 };
 
 class GameplayPrefab : public ScenePlacement {

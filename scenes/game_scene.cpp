@@ -74,7 +74,7 @@ GameSounds buildSounds(engine::World& world) {
 }
 
 // The run's interface under the menus, on one canvas with its controller.
-void buildInterface(engine::World& world, const GameSounds& sounds) {
+UImanager& buildInterface(engine::World& world, const GameSounds& sounds) {
   engine::Canvas& canvas = engine::ui::makeCanvas(world, "Canvas");
   // The screens' cards (600 x 680) fit a window of any shape, a short wide one too.
   canvas.minimumSize = {640, 720};
@@ -85,12 +85,16 @@ void buildInterface(engine::World& world, const GameSounds& sounds) {
   if (engine::GameObject* again = controller.Playagainshowhide)
     addWatchVideoButton(again->transform().parent()->gameObject());
   buildMenus(canvas, controller);
+  return controller;
 }
 
 }  // namespace
 
 void buildGameScene(engine::World& world) {
   bindAdLayerTo(world);
+  // The scene opens on its menu, whose placement starts first: the first menu of a
+  // process goes without an interstitial, and the game's full-width banner follows.
+  auto& menuAds = world.createObject("MainMenuPrefab").addComponent<MainMenuPrefab>();
   world.createObject("GameplayPrefab").addComponent<GameplayPrefab>();
   world.createObject("managerdata").addComponent<managerdata>();
   const GameSounds sounds = buildSounds(world);
@@ -100,7 +104,7 @@ void buildGameScene(engine::World& world) {
   tintCameras(world);
   buildPickups(world, buildTrack(world));
   buildIntro(world);
-  buildInterface(world, sounds);
+  menuAds.menu = buildInterface(world, sounds).panelmain;
   world.createObject("DailyRewardController").addComponent<DailyRewardController>();
 }
 
