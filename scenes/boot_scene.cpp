@@ -29,16 +29,21 @@ constexpr Color kSunset = Color::hex(0xe8843c);
 constexpr Color kGold = Color::hex(0xffc233);
 
 // The loading bar's animation: it fills at a rate set by the animator's "Barspeed"
-// (0.2 fills it over the 25 s splash; the controller raises it when leaving).
+// (0.2 fills it over the 25 s splash; the controller raises it when leaving). Halfway
+// its event cues the splash's second native view.
 class LoadingBarFill : public engine::Behaviour {
  public:
+  static constexpr float kSecondSplashAt = 0.5f;
   engine::Animator* animator = nullptr;
   engine::Slider* bar = nullptr;
+  Briskolocal* boot = nullptr;
 
  protected:
   void update() override {
     if (!animator || !bar) return;
-    bar->setValue(std::min(1.0f, bar->value() + animator->getFloat("Barspeed") * 0.2f * time().deltaTime));
+    const float before = bar->value();
+    bar->setValue(std::min(1.0f, before + animator->getFloat("Barspeed") * 0.2f * time().deltaTime));
+    if (boot && before < kSecondSplashAt && bar->value() >= kSecondSplashAt) boot->on_secondsplash();
   }
 };
 
@@ -59,6 +64,7 @@ void buildSplashUi(engine::World& world, Briskolocal& boot) {
   auto& fill = bar.gameObject().addComponent<LoadingBarFill>();
   fill.animator = &animator;
   fill.bar = &bar;
+  fill.boot = &boot;
   boot.LoadingBar = &animator;
   boot.load_Text = &engine::ui::makeText(root, "load_Text", Layout::at(Anchor::Bottom, {0, 100}, {900, 40}),
                                          "Loading...", 28, kCream);

@@ -179,6 +179,25 @@ TEST_F(NativeAdViewTest, OnTheBootScreenTheSplashViewsKeepTheSplashUpLonger) {
   EXPECT_FALSE(mediation().is_nativebanercheck());  // the boot's card stands beside no banner
 }
 
+TEST_F(NativeAdViewTest, HalfwayTheLoadingBarCuesTheSplashStrip) {
+  railrun::registerBuildList(game.world().scenes());
+  game.world().scenes().loadScene(1);
+  game.frame(kFrame);
+  game.frame(kFrame);
+  Briskolocal* boot = Briskolocal::Briskolocal_ins;
+  ASSERT_TRUE(boot);
+  BriskoAds::FBloadingFill = true;
+  const float before = boot->scenetime;
+  seconds(12.4);  // the bar fills over 25 s
+  EXPECT_FALSE(boot->fbnativesmall->activeSelf());
+  seconds(0.2);
+  EXPECT_TRUE(boot->fbnativesmall->activeSelf());
+  seconds(2.2);  // the strip's ready wait
+  EXPECT_TRUE(boot->fbnativesmall->activeSelf());
+  EXPECT_TRUE(gifShown(*boot->fbnativesmall->getComponent<NativeAdTest>()));
+  EXPECT_FLOAT_EQ(boot->scenetime - before, 5);
+}
+
 TEST_F(NativeAdViewTest, ADelayedPanelRevealIsHeldBackAndButtonsWaitForIt) {
   BriskoAds::FBPauseFill = true;
   BriskoAds::FBDelayPanelFill = true;
@@ -192,7 +211,9 @@ TEST_F(NativeAdViewTest, ADelayedPanelRevealIsHeldBackAndButtonsWaitForIt) {
   EXPECT_FALSE(resume.interactable);  // held while the ad settles
   EXPECT_TRUE(contentShown(v));       // visible from its load on
   EXPECT_FALSE(mediation().is_nativebanercheck());
-  seconds(3.7);  // 12 checks of 0.3 s
+  seconds(3.3);  // 12 checks of 0.3 s from the load (at 2.1 s) are not over yet
+  EXPECT_FALSE(mediation().is_nativebanercheck());
+  seconds(0.4);
   EXPECT_TRUE(mediation().is_nativebanercheck());
   EXPECT_FALSE(resume.interactable);
   seconds(4.1);  // released 4 s after the reveal
