@@ -30,12 +30,19 @@ void buildPrivacy(GameObject& root, const std::shared_ptr<Panels>& shared) {
                              engine::TextAlignment::UpperLeft, false);
   words.wrap = true;
   panels.text->privacyUI.push_back(&words);
-  button(body, "privacywithdraw", Layout::at(Anchor::Bottom, {-160, 40}, {280, 90}), "WITHDRAW", kAlarm,
+  // Both answers stay on offer: a withdrawal can be taken back without a new launch.
+  button(body, "privacyconsent", Layout::at(Anchor::Bottom, {-230, 40}, {210, 90}), "AGREE", kGo,
+         [shared] {
+           AdsConsentFirstController::On_consentokMainbutton();
+           shared->privacy->setActive(false);
+           shared->text->PrivacyEnd();
+         }, 30);
+  button(body, "privacywithdraw", Layout::at(Anchor::Bottom, {0, 40}, {210, 90}), "WITHDRAW", kAlarm,
          [shared] {
            shared->privacy->setActive(false);
            shared->withdraw->setActive(true);
          }, 30);
-  engine::Button& close = button(body, "privacyclose", Layout::at(Anchor::Bottom, {160, 40}, {280, 90}), "CLOSE",
+  engine::Button& close = button(body, "privacyclose", Layout::at(Anchor::Bottom, {230, 40}, {210, 90}), "CLOSE",
                                  kCardSolid, [shared] {
                                    shared->privacy->setActive(false);
                                    shared->text->PrivacyEnd();

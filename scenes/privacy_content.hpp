@@ -1,6 +1,7 @@
 #pragma once
-// The main menu's privacy panel (the policy text, banners hidden while it is read) and the
-// withdrawal panel that clears the stored consent, so the next launch asks again.
+// The main menu's privacy panel (the policy text, banners hidden while it is read; AGREE
+// gives the consent again) and the withdrawal panel that clears the stored consent, so
+// the next launch asks again.
 
 namespace engine {
 class GameObject;
