@@ -118,8 +118,11 @@ TEST_F(MediationTest, ARewardedVideoPaysOutOnceWhenWatchedToItsEnd) {
   ASSERT_EQ(shownNetwork(), "fb");
   seconds(engine::AdNetworks::kRewardedSeconds - 0.5);
   EXPECT_EQ(caller.rewardamount, 0);  // not yet watched through
+  const int videosAsked = loads("fb", AdKind::Rewarded);
   seconds(1);
   EXPECT_EQ(caller.rewardamount, 100);
+  EXPECT_EQ(loads("fb", AdKind::Rewarded), videosAsked + 1) << "the payout asks for the next video";
+  EXPECT_EQ(shownNetwork(), "fb") << "while this one still shows";
   seconds(3);
   EXPECT_EQ(caller.rewardamount, 100);
   EXPECT_EQ(game.settings().getInt("TotalEarning"), 100);
@@ -193,15 +196,21 @@ TEST_F(MediationTest, TheBannerRotationGoesOnAtFacebookAfterTheAdmobStep) {
 }
 
 TEST_F(MediationTest, TheAppLovinBannerIsReadyOnceLoadedEvenBeforeItWasShown) {
-  script("* * fail 0.1");
-  script("applovin banner ok 0.1");
-  startAds();
-  seconds(1);
-  EXPECT_TRUE(mediation().is_ApLovinbaner);
-  BriskoAds::setdata_orderstring(3, "admob,fb,applovin");
-  mediation().Load_Banner_Ad();
-  EXPECT_EQ(count("ADShow Banner Aplovin"), 1);
-  EXPECT_TRUE(ApplovinMainMenu::ApplovinMainMenu_ins->bannershow);
+  const struct { const char* fill; bool ready; } cases[] = {{"ok", true}, {"fail", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fill);
+    SetUp();
+    script("* * fail 0.1");
+    script(std::string("applovin banner ") + c.fill + " 0.1");
+    startAds();
+    seconds(1);
+    EXPECT_EQ(mediation().is_ApLovinbaner, c.ready);
+    BriskoAds::setdata_orderstring(3, "admob,fb,applovin");
+    const int shows = count("ADShow Banner Aplovin");
+    mediation().Load_Banner_Ad();
+    EXPECT_EQ(count("ADShow Banner Aplovin") - shows, c.ready ? 1 : 0);
+    EXPECT_EQ(ApplovinMainMenu::ApplovinMainMenu_ins->bannershow, c.ready);
+  }
 }
 
 TEST_F(MediationTest, TheStandardAdmobBannerStaysHiddenWhenItLoadsAfterAnEarlyShow) {
