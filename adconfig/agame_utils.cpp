@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "adconfig/ad_context.hpp"
+#include "adconfig/utils_orb_sdk.hpp"
 #include "platform/core/log.hpp"
 #include "platform/services/services.hpp"
 
@@ -42,7 +43,7 @@ std::string AGameUtils::Cipher_Passwords() {
 }
 
 void AGameUtils::initAnalytics() {
-  engine::log().info(FLURRY_ID.get().empty() ? "Flurry started without a key" : "Flurry started");
+  UtilsOrbSdk::Log(FLURRY_ID.get().empty() ? "Flurry started without a key" : "Flurry started");
 }
 
 std::string AGameUtils::storeDetailsLink(const std::string& package) { return kStoreDetailsLink + percentEncoded(package); }

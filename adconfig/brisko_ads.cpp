@@ -20,7 +20,7 @@
 void BriskoAds::setConfig(bool debugMode, std::string mpackageName, std::string AppName, std::string AppBundleVersion,
                           std::shared_ptr<NetworkHandler> networkHandObj, int screen_Orientation) {
   Current_ScreenOrientation = screen_Orientation;
-  engine::log().info("ORB SDK::" + ORB_SDK_Version.get());
+  UtilsOrbSdk::Log("ORB SDK::" + ORB_SDK_Version.get());
   // Once halted, the configuration stays halted for the process, even if the network returns.
   HaltEverything = HaltEverything || !UtilsOrbSdk::isInternetConnected();
   UtilsOrbSdk::isDebugOn = debugMode;
@@ -28,7 +28,7 @@ void BriskoAds::setConfig(bool debugMode, std::string mpackageName, std::string 
     isadIDS_loadcounter = 1;
     Briskolocal* boot = Briskolocal::Briskolocal_ins;
     if (boot != nullptr && boot->panelhomead != nullptr) boot->panelhomead->setActive(false);
-    engine::log().info("ORB SDK::Internet not Available. Dont Expect any ads.");
+    UtilsOrbSdk::Log("ORB SDK::Internet not Available. Dont Expect any ads.");
     return;
   }
   if (!networkHandObj) {

@@ -36,7 +36,7 @@
 
 namespace {
 
-void print(std::string_view line) { engine::log().info(line); }
+void print(std::string_view line) { UtilsOrbSdk::Log(line); }
 
 void show(engine::GameObject* o, bool on) {
   if (o) o->setActive(on);
@@ -332,7 +332,7 @@ engine::Routine Briskolocal::iconPrefetch() {
         auto request = adHttp().get(url);
         while (!request->done()) co_await engine::nextFrame();
         if (!request->error().empty()) {
-          engine::log().info("Internet not connected-- couldnot find icon");
+          UtilsOrbSdk::Log("Internet not connected-- couldnot find icon");
           co_return;
         }
         if (engine::decodeImage(request->bytes(), &reason)) HouseAdCache::writeBytes(file, request->bytes());

@@ -30,7 +30,7 @@ bool hasLetter(std::string_view value, char lower) {
 
 bool isFlagOn(std::string_view value) { return hasLetter(value, 't'); }
 
-void info(const std::string& line) { engine::log().info(line); }
+void info(const std::string& line) { UtilsOrbSdk::Log(line); }
 
 // A decimal 32-bit integer with optional blanks around it and an optional sign.
 std::optional<int> parseInt32(std::string_view text) {

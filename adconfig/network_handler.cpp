@@ -23,7 +23,7 @@ void NetworkHandler::Package(std::string_view) {
   if (UtilsOrbSdk::isInternetConnected())
     SendRequest();
   else
-    engine::log().info("Internet Not Available...");
+    UtilsOrbSdk::Log("Internet Not Available...");
 }
 
 void NetworkHandler::SendRequest() {

@@ -6,6 +6,7 @@
 #include "platform/storage/settings.hpp"
 
 void UtilsOrbSdk::Log(std::string_view msg) {
+  engine::log().debug(msg);
   if (isDebugOn) engine::log().info(msg);
 }
 

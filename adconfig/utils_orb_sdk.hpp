@@ -10,7 +10,8 @@ struct UtilsOrbSdk {
   static inline engine::ClassWide<bool> isDebugOn{"UtilsOrbSdk.isDebugOn", false};
   static inline engine::ClassWide<std::string> appRateKey{"UtilsOrbSdk.appRateKey", "ORBAppRatedOrNot"};
 
-  // The ad layer's debug log: written to the engine's log only while isDebugOn is set.
+  // The ad layer's debug log: its debug channel, and the engine's log (the terminal)
+  // only while isDebugOn is set.
   static void Log(std::string_view msg);
   // The platform reports the network reachable (a local network or carrier data);
   // says nothing about whether the internet answers.

@@ -1,8 +1,9 @@
 #pragma once
-// The ad layer's plain log lines go to the engine's log.
+// The ad layer's plain log lines: its debug channel, on the terminal only while the
+// SDK's debugging is on. Faults worth a player's notice are engine warnings instead.
 
 #include <string_view>
 
-#include "platform/core/log.hpp"
+#include "adconfig/utils_orb_sdk.hpp"
 
-inline void adLog(std::string_view line) { engine::log().info(line); }
+inline void adLog(std::string_view line) { UtilsOrbSdk::Log(line); }

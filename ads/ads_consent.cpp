@@ -1,6 +1,7 @@
 #include "ads/ads_consent.hpp"
 
 #include "adconfig/ad_context.hpp"
+#include "ads/ad_log.hpp"
 #include "platform/core/bounded_read.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
@@ -30,7 +31,7 @@ void loadPanelPicture(engine::GameObject* panel, const std::string& name, std::s
   if (const auto bytes = engine::readFileBounded(path, engine::kDefaultReadLimit, error))
     picture = engine::decodeImage({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, &error);
   if (!picture) {
-    engine::log().info("filenotfound " + file + ": " + error);
+    adLog("filenotfound " + file + ": " + error);
     return;
   }
   engine::Image* image = panel ? panel->getComponent<engine::Image>() : nullptr;

@@ -5,6 +5,7 @@
 #include "adconfig/ad_context.hpp"
 #include "adconfig/agame_utils.hpp"
 #include "adconfig/brisko_ads.hpp"
+#include "ads/ad_log.hpp"
 #include "ads/ads_manager_main_menu.hpp"
 #include "ads/facebook_sdk.hpp"
 #include "ads/house_ads.hpp"
@@ -19,7 +20,7 @@ std::string AdsStart::packageOfText(std::string_view text) {
   if (text.find('/') != std::string_view::npos && text.find('.') != std::string_view::npos) {
     const std::string_view last = text.substr(text.rfind('/') + 1);
     const std::size_t dot = last.rfind('.');
-    engine::log().info(fmt::format("lastpart-{}getstringlenth{}", dot == std::string_view::npos ? 0 : dot + 1, last.size()));
+    adLog(fmt::format("lastpart-{}getstringlenth{}", dot == std::string_view::npos ? 0 : dot + 1, last.size()));
   }
   return HouseAds::iconPackageOf(text);
 }
@@ -48,7 +49,7 @@ void AdsStart::levelload() { world().scenes().loadScene(world().scenes().activeS
 
 void AdsStart::printpackages() {
   const std::string text = BriskoAds::getaddsurlpackage();
-  engine::log().info("print" + text);
+  adLog("print" + text);
   show(text);
   const std::string package = packageOfText(text);
   // An empty slot names no app: there is no page to open.

@@ -5,6 +5,7 @@
 
 #include "adconfig/ad_context.hpp"
 #include "adconfig/brisko_ads.hpp"
+#include "ads/ad_log.hpp"
 #include "ads/house_ad_cache.hpp"
 #include "ads/house_ads.hpp"
 #include "platform/core/bounded_read.hpp"
@@ -82,7 +83,7 @@ engine::Routine FuLLInster_ImageSaver::prefetch() {
         Fetch fetch = startFetch(url);
         while (pending(fetch)) co_await engine::nextFrame();
         if (!fetch.error.empty()) {
-          engine::log().info("Internet not connected-- couldnot find icon");
+          adLog("Internet not connected-- couldnot find icon");
           co_return;
         }
         if (engine::decodeImage(fetch.bytes, &reason)) cached = HouseAdCache::writeBytes(file, fetch.bytes, &reason);
@@ -144,7 +145,7 @@ engine::Routine MyGifHandler::LoadNSaveAll() {
       }
       if (!reason.empty()) engine::log().warning("house ad: cached GIF refused, fetched again: " + reason);
     }
-    engine::log().info("get call from outer space");
+    adLog("get call from outer space");
     Fetch fetch = startFetch(url);
     while (pending(fetch)) co_await engine::nextFrame();
     if (!fetch.error.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/ad_log.hpp"
 #include <fmt/format.h>
 
 #include "adconfig/ad_context.hpp"
@@ -52,7 +53,7 @@ void FullInster_ImageController::start() {
       package ? HouseAdCache::readImage(HouseAdCache::fullScreenFile(adServices().dataFolder(), *package), &reason)
               : std::nullopt;
   if (!image) {
-    engine::log().info("this run");
+    adLog("this run");
     gameObject().setActive(false);
     return;
   }
@@ -122,7 +123,7 @@ void GifImageView::update() {
 
 void GifImageView::OnClick() {
   if (!MyGif) {
-    engine::log().info("No Gif to Click");
+    adLog("No Gif to Click");
     return;
   }
   AGameUtils::openStorePage(MyGif->package);

@@ -6,6 +6,7 @@
 #include "adconfig/ad_context.hpp"
 #include "adconfig/agame_utils.hpp"
 #include "adconfig/brisko_ads.hpp"
+#include "ads/ad_log.hpp"
 #include "ads/house_ad_cache.hpp"
 #include "ads/house_ads.hpp"
 #include "platform/core/log.hpp"
@@ -48,7 +49,7 @@ std::string MiniADdIcon_script::drawUrl() const {
 }
 
 void MiniADdIcon_script::deactivate() {
-  engine::log().info("this run");
+  adLog("this run");
   gameObject().setActive(false);
 }
 
@@ -94,7 +95,7 @@ void MiniADdIcon_script::chooseFirst() {
     deactivate();
     return;
   }
-  if (!checkshowadd) engine::log().info("this run2");
+  if (!checkshowadd) adLog("this run2");
   startRoutine(display());
 }
 
@@ -133,7 +134,7 @@ engine::Routine MiniADdIcon_script::display() {
     while (!request->done()) co_await engine::nextFrame();
     shown = storeDownload(package, *request);
     if (!shown && !checkshowadd) {
-      engine::log().info("Internet not connected-- couldnot find icon");
+      adLog("Internet not connected-- couldnot find icon");
       co_return;
     }
     if (!shown) {
@@ -175,7 +176,7 @@ engine::Routine MiniADdIcon_script::loadNext() {
     if (!next) {
       // An unreachable list would otherwise be asked again every frame.
       if (++failedLoads_ >= kMaxFailedSwitchLoads) {
-        engine::log().info("Internet not connected-- couldnot find icon");
+        adLog("Internet not connected-- couldnot find icon");
         switchadicon = false;
       }
       continue;

@@ -11,6 +11,7 @@
 #include "ads/ads_main_manager_controller.hpp"
 #include "ads/ads_manager_main_menu.hpp"
 #include "ads/house_ad_screens.hpp"
+#include "platform/core/log.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/parse_number.hpp"

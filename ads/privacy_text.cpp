@@ -3,6 +3,7 @@
 #include "adconfig/ad_context.hpp"
 #include "adconfig/agame_utils.hpp"
 #include "adconfig/string_cipher.hpp"
+#include "ads/ad_log.hpp"
 #include "ads/ads_consent.hpp"
 #include "ads/ads_main_manager_controller.hpp"
 #include "platform/core/bounded_read.hpp"
@@ -34,12 +35,12 @@ void Privacy_PolicyUIText::loadText() {
   std::string error;
   const auto enciphered = engine::readFileBounded(filePath, engine::kDefaultReadLimit, error);
   if (!enciphered) {
-    engine::log().info("filenotfound " + file + ": " + error);
+    adLog("filenotfound " + file + ": " + error);
     return;
   }
   StringCipher::Deciphered plain = StringCipher::Decrypt(*enciphered, AGameUtils::Cipher_Passwords());
   if (!plain.ok()) {
-    engine::log().info("filenotfound " + file + ": " + describeDecipherFault(plain.fault));
+    adLog("filenotfound " + file + ": " + describeDecipherFault(plain.fault));
     return;
   }
   result = std::move(plain.text);
@@ -52,7 +53,7 @@ void Privacy_PolicyUIText::fill() {
 }
 
 void Privacy_PolicyUIText::OnPrivacyClick() {
-  engine::log().info("cliked");
+  adLog("cliked");
   if (AdsMainManagerController* ads = AdsMainManagerController::instance) {
     // Twice: a banner whose load finishes while the first hide runs is caught by the second.
     ads->hide_Banner();
@@ -61,6 +62,6 @@ void Privacy_PolicyUIText::OnPrivacyClick() {
 }
 
 void Privacy_PolicyUIText::PrivacyEnd() {
-  engine::log().info("PrivacyEnd");
+  adLog("PrivacyEnd");
   if (AdsMainManagerController* ads = AdsMainManagerController::instance) ads->Load_Banner_Ad();
 }

@@ -10,6 +10,7 @@
 #include "adconfig/briskolocal.hpp"
 #include "adconfig/config_failure.hpp"
 #include "adconfig/string_cipher.hpp"
+#include "adconfig/utils_orb_sdk.hpp"
 #include "app/railrun-adconfig/tool.hpp"
 #include "platform/core/bounded_read.hpp"
 #include "platform/core/class_state.hpp"
@@ -87,6 +88,7 @@ int check(const PassSource& pass, const std::string& type, bool plain, const std
   engine::resetClassState();
   engine::log().setEcho(false);
   engine::log().clear();
+  UtilsOrbSdk::isDebugOn = true;  // the parser's own lines too, in order with its warnings
 
   // As the boot scene would apply it: the Local document from the assets, the others as
   // received downloads.

@@ -24,7 +24,7 @@ class AdLayerTest : public ::testing::Test {
     engine::resetClassState();
     engine::log().clear();
     engine::log().setEcho(false);
-    engine::log().setDebugEnabled(false);
+    engine::log().setDebugEnabled(true);  // the ad layer's own lines are read there
     services.overrideReachability(true);
     bindAdLayer({&services, settings.get(), &random, &http, {}});
   }

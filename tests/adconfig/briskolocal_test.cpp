@@ -38,6 +38,7 @@ class BootSceneTest : public ::testing::Test {
     engine::resetClassState();
     engine::log().setEcho(false);
     engine::log().clear();
+    engine::log().setDebugEnabled(true);  // the boot's own lines are read there
     assets = std::filesystem::temp_directory_path() /
              ("railrun-boot-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(assets);
@@ -90,7 +91,7 @@ TEST_F(BootSceneTest, OfflineTheGameSceneComesThreeSecondsAfterTheFirstFrame) {
   launch(false);
   const double seconds = secondsUntilScene(Briskolocal::kGameScene, 30);
   EXPECT_NEAR(seconds, 3.0, 0.1);
-  EXPECT_TRUE(engine::log().contains("ORB SDK::Internet not Available. Dont Expect any ads."));
+  EXPECT_TRUE(engine::log().debugContains("ORB SDK::Internet not Available. Dont Expect any ads."));
   EXPECT_EQ(AdIDs::AdmobBannerID.get(), "unit-AdmobBanner");  // the Local document still applies
   EXPECT_NE(AdsMainManagerController::instance, nullptr);
   EXPECT_EQ(adManagers(), 1);
@@ -112,7 +113,7 @@ TEST_F(BootSceneTest, ServedDocumentsAreAppliedInOrderAndTheSplashRunsToItsTimer
   EXPECT_NEAR(seconds, 26.0, 0.1);  // the 25 s timer, then the scene a second later
   EXPECT_EQ(AdIDs::AdmobBannerID.get(), "global-banner");
   EXPECT_EQ(AdIDs::AdDelayValue.get(), "2");
-  EXPECT_TRUE(engine::log().contains("G"));
+  EXPECT_TRUE(engine::log().debugContains("G"));
   EXPECT_EQ(adManagers(), 1);
 }
 
@@ -138,7 +139,7 @@ TEST_F(BootSceneTest, ThePromotedGamePopupPausesTheSplashUntilItIsAnswered) {
   ASSERT_TRUE(engine::click(*game->world().find("dialogcancel")->getComponent<engine::Button>()));
   EXPECT_EQ(game->world().time().timeScale, 1);
   EXPECT_GT(secondsUntilScene(Briskolocal::kGameScene, 30, true), 0);
-  EXPECT_TRUE(engine::log().contains("Cancel button pressed"));
+  EXPECT_TRUE(engine::log().debugContains("Cancel button pressed"));
   EXPECT_TRUE(game->services().openedUrls().empty());  // Cancel opens nothing
 }
 
@@ -153,13 +154,13 @@ TEST_F(BootSceneTest, AServerThatNeverAnswersLeavesTheSplashToItsTimer) {
 TEST_F(BootSceneTest, ASecondVisitAfterTheTimerLeadsOnAgainWithoutRedoingTheStartUp) {
   launch(false);  // no Local document: only the timer ends the splash
   game->frame(kFrame);
-  EXPECT_TRUE(engine::log().contains("UserDetails.xml does not exist"));
+  EXPECT_TRUE(engine::log().debugContains("UserDetails.xml does not exist"));
   ASSERT_NEAR(secondsUntilScene(Briskolocal::kGameScene, 40), 26.0 - kFrame, 0.1);
   engine::log().clear();
   game->scenes().loadScene(1);
   ASSERT_NEAR(secondsUntilScene(1, 1), kFrame, 1e-9);
   EXPECT_NEAR(secondsUntilScene(Briskolocal::kGameScene, 40), 26.0, 0.1);
-  EXPECT_FALSE(engine::log().contains("UserDetails.xml"));  // the configuration is not read again
+  EXPECT_FALSE(engine::log().debugContains("UserDetails.xml"));  // the configuration is not read again
   EXPECT_EQ(adManagers(), 1);
 }
 

@@ -30,7 +30,7 @@ TEST_F(ConfigDocumentTest, LocalDocumentFillsTheRecordsAndAdvancesToAccount) {
   EXPECT_EQ(AdIDs::LeadboltAppTrackerID.get(), "hABCDEF");  // unscrambled
   EXPECT_EQ(AdIDs::FBInterExitID.get(), "unit-FBInterestialID");
   EXPECT_EQ(AdIDs::IronSourceId.get(), "");
-  EXPECT_TRUE(engine::log().contains("!!!!!!!!  Here We Go !!!!!!!"));
+  EXPECT_TRUE(engine::log().debugContains("!!!!!!!!  Here We Go !!!!!!!"));
   EXPECT_EQ(AGameUtils::MORE_APPS_DN.get(), "Example Games");
   EXPECT_EQ(AGameUtils::FLURRY_ID.get(), "unit-FlurryID");
   EXPECT_EQ(BriskoAds::AUR.get(), "http://127.0.0.1:1/account.txt");
@@ -45,7 +45,7 @@ TEST_F(ConfigDocumentTest, LocalDocumentFillsTheRecordsAndAdvancesToAccount) {
   EXPECT_EQ(AdIDs::NativeTitle.get(), "New Game Available");
 
   EXPECT_EQ(Briskolocal::xmltype.get(), XML::AGlobal);
-  EXPECT_TRUE(engine::log().contains("localadscomplete"));
+  EXPECT_TRUE(engine::log().debugContains("localadscomplete"));
   EXPECT_EQ(events("facebook"), std::vector<std::string>{"InGame XML Available"});
   EXPECT_EQ(events("flurry"), std::vector<std::string>{"InGame XML Available"});
   EXPECT_EQ(settings->getString("StartAppID"), "unit-StartApp");
@@ -144,9 +144,9 @@ TEST_F(ConfigDocumentTest, LocalPopupListFromAGlobalDocument) {
   EXPECT_EQ(BriskoAds::LocalNativeGameNamePopupList.get(), (std::vector<std::string>{"Zero", "One"}));
   EXPECT_EQ(BriskoAds::LocalNativeGameLinkPopupList.get(), (std::vector<std::string>{"com.example.zero", ""}));
   EXPECT_TRUE(AdIDs::LocalNativeGameName.get() == "Zero" || AdIDs::LocalNativeGameName.get() == "One");
-  EXPECT_TRUE(engine::log().contains("TTTTTTTTTTTTTTTTTTTT   " + AdIDs::LocalNativeGameName.get()));
-  EXPECT_TRUE(engine::log().contains("NativeGameNamePopupList[1] = One"));
-  EXPECT_TRUE(engine::log().contains("Globalxml type complete"));
+  EXPECT_TRUE(engine::log().debugContains("TTTTTTTTTTTTTTTTTTTT   " + AdIDs::LocalNativeGameName.get()));
+  EXPECT_TRUE(engine::log().debugContains("NativeGameNamePopupList[1] = One"));
+  EXPECT_TRUE(engine::log().debugContains("Globalxml type complete"));
 }
 
 TEST_F(ConfigDocumentTest, PopupCountEdgeCases) {
@@ -158,7 +158,7 @@ TEST_F(ConfigDocumentTest, PopupCountEdgeCases) {
   apply(withCount("0"), XML::Global);
   EXPECT_TRUE(BriskoAds::LocalNativeGameNamePopupList.get().empty());
   EXPECT_EQ(AdIDs::LocalNativeGameName.get(), "picked before");
-  EXPECT_TRUE(engine::log().contains("Globalxml type complete"));
+  EXPECT_TRUE(engine::log().debugContains("Globalxml type complete"));
 
   const struct { const char* count; const char* why; } bad[] = {
       {"-1", "is negative"}, {"2000000000", "is larger than the element's attribute count"},
@@ -168,7 +168,7 @@ TEST_F(ConfigDocumentTest, PopupCountEdgeCases) {
     engine::log().clear();
     apply(withCount(c.count), XML::Global);
     EXPECT_TRUE(engine::log().contains(std::string(kStopPrefix) + "\"NativePopupCount\" " + c.why)) << c.count;
-    EXPECT_FALSE(engine::log().contains("Globalxml type complete")) << c.count;
+    EXPECT_FALSE(engine::log().debugContains("Globalxml type complete")) << c.count;
     EXPECT_EQ(AdIDs::NativeTitle.get(), "") << c.count;  // later settings untouched
   }
   engine::resetClassState();
@@ -194,7 +194,7 @@ TEST_F(ConfigDocumentTest, LocalDocumentWithoutAurStopsThere) {
   EXPECT_EQ(BriskoAds::UR.get(), "http://127.0.0.1:1/global.txt");
   EXPECT_EQ(BriskoAds::AUR.get(), "");
   EXPECT_EQ(Briskolocal::xmltype.get(), XML::Local);
-  EXPECT_FALSE(engine::log().contains("localadscomplete"));
+  EXPECT_FALSE(engine::log().debugContains("localadscomplete"));
 }
 
 TEST_F(ConfigDocumentTest, AccountDocumentBuildsTheHouseAdLists) {
@@ -214,13 +214,13 @@ TEST_F(ConfigDocumentTest, AccountDocumentBuildsTheHouseAdLists) {
   EXPECT_EQ(AdIDs::NativePopupCount.get(), 1);
   EXPECT_EQ(AdIDs::NativeGameName.get(), "Remote");
   EXPECT_EQ(AdIDs::NativeURL.get(), "com.example.remote");
-  EXPECT_FALSE(engine::log().contains("TTTTTTTTTTTTTTTTTTTT"));
+  EXPECT_FALSE(engine::log().debugContains("TTTTTTTTTTTTTTTTTTTT"));
   EXPECT_EQ(AdIDs::AdmobBannerID.get(), "");
   EXPECT_TRUE(BriskoAds::isBackFilledEnabled);
 
   EXPECT_EQ(Briskolocal::xmltype.get(), XML::Global);
   EXPECT_EQ(BriskoAds::isadIDS_loadcounter.get(), 0);
-  EXPECT_TRUE(engine::log().contains("Acount type complete"));
+  EXPECT_TRUE(engine::log().debugContains("Acount type complete"));
   EXPECT_EQ(events("flurry"), std::vector<std::string>{"Account XML Available"});
 }
 

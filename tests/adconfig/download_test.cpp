@@ -61,10 +61,10 @@ TEST_F(DownloadTest, LocalThenAccountThenGlobal) {
   EXPECT_EQ(Briskolocal::xmltype.get(), XML::Global);
   EXPECT_EQ(BriskoAds::isadIDS_loadcounter.get(), 0);
   EXPECT_EQ(AdIDs::NativeGameName.get(), "Promo");
-  EXPECT_TRUE(engine::log().contains("URL is: " + server.url("/account.txt")));
-  EXPECT_TRUE(engine::log().contains("WWW Ok!: "));
-  EXPECT_TRUE(engine::log().contains("]]]]]]]]]]]]]]]]]]]]]]]]]   AACCOOUUNNTT ]]]]]]]]]]]]]]]]]]]]]]]]]]"));
-  EXPECT_TRUE(engine::log().contains("Successfully Read::::"));
+  EXPECT_TRUE(engine::log().debugContains("URL is: " + server.url("/account.txt")));
+  EXPECT_TRUE(engine::log().debugContains("WWW Ok!: "));
+  EXPECT_TRUE(engine::log().debugContains("]]]]]]]]]]]]]]]]]]]]]]]]]   AACCOOUUNNTT ]]]]]]]]]]]]]]]]]]]]]]]]]]"));
+  EXPECT_TRUE(engine::log().debugContains("Successfully Read::::"));
   EXPECT_EQ(AdIDs::AppBundleID.get(), "1");
   EXPECT_EQ(BriskoAds::packageName.get(), "com.railrun.game");
 
@@ -96,8 +96,8 @@ TEST_F(DownloadTest, FailedDownloadsLeaveTheCounterAtOneAndWarnOnce) {
     download();
     EXPECT_EQ(BriskoAds::isadIDS_loadcounter.get(), 1);
     EXPECT_EQ(Briskolocal::xmltype.get(), XML::AGlobal);
-    EXPECT_TRUE(engine::log().contains(c.debugLine));
-    EXPECT_FALSE(engine::log().contains("Acount type complete"));
+    EXPECT_TRUE(engine::log().debugContains(c.debugLine));
+    EXPECT_FALSE(engine::log().debugContains("Acount type complete"));
     // Whatever the debug flag, the engine's log names the document and the reason once.
     const auto& lines = engine::log().lines();
     const auto warnings = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
@@ -112,7 +112,7 @@ TEST_F(DownloadTest, AServerThatIsNotThereIsAFailure) {
   BriskoAds::temp_parsingxml(IdsDoc::local().set("AUR", "http://127.0.0.1:1/account.txt").xml());
   download();
   EXPECT_EQ(BriskoAds::isadIDS_loadcounter.get(), 1);
-  EXPECT_TRUE(engine::log().contains("WWW Error: "));
+  EXPECT_TRUE(engine::log().debugContains("WWW Error: "));
 }
 
 TEST_F(DownloadTest, ABodyThatDoesNotDecipherAppliesNothing) {
@@ -135,9 +135,9 @@ TEST_F(DownloadTest, ASecondAccountDocumentIsNotApplied) {
   Briskolocal::xmltype = XML::AGlobal;
   engine::log().clear();
   download();
-  EXPECT_TRUE(engine::log().contains("Data Already Set..."));
+  EXPECT_TRUE(engine::log().debugContains("Data Already Set..."));
   EXPECT_EQ(AdIDs::NativeGameName.get(), "First");
-  EXPECT_FALSE(engine::log().contains("Acount type complete"));
+  EXPECT_FALSE(engine::log().debugContains("Acount type complete"));
 }
 
 TEST_F(DownloadTest, OfflineAtSetConfigHaltsEverything) {
@@ -147,7 +147,7 @@ TEST_F(DownloadTest, OfflineAtSetConfigHaltsEverything) {
   EXPECT_TRUE(BriskoAds::HaltEverything);
   EXPECT_EQ(BriskoAds::isadIDS_loadcounter.get(), 1);
   EXPECT_FALSE(panel.activeSelf());
-  EXPECT_TRUE(engine::log().contains("ORB SDK::Internet not Available. Dont Expect any ads."));
+  EXPECT_TRUE(engine::log().debugContains("ORB SDK::Internet not Available. Dont Expect any ads."));
   EXPECT_EQ(http.inFlight(), 0u);
 
   // Nothing later gets through, even with the network back.
@@ -167,7 +167,7 @@ TEST_F(DownloadTest, OfflineWhenThePackageIsAssignedReportsNothing) {
   EXPECT_EQ(handler->url, server.url("/account.txt"));
   services.overrideReachability(false);
   handler->Package("com.railrun.game");
-  EXPECT_TRUE(engine::log().contains("Internet Not Available..."));
+  EXPECT_TRUE(engine::log().debugContains("Internet Not Available..."));
   EXPECT_EQ(boot.pendingDownloads(), 0u);
   EXPECT_EQ(BriskoAds::isadIDS_loadcounter.get(), 0);
 }

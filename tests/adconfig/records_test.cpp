@@ -57,7 +57,7 @@ TEST_F(RecordsTest, DecryptIdSwapsTheMiddlePairwise) {
   }
   UtilsOrbSdk::isDebugOn = true;
   BriskoAds::decryptID("abc");
-  EXPECT_TRUE(engine::log().contains("Unable to Decrypt ID. Please verify the Encrypted IDs."));
+  EXPECT_TRUE(engine::log().debugContains("Unable to Decrypt ID. Please verify the Encrypted IDs."));
 }
 
 TEST_F(RecordsTest, ProductNameOfAHouseAdUrl) {
@@ -87,11 +87,11 @@ TEST_F(RecordsTest, RewardedVideoReachesTheCallback) {
   } counter;
   UtilsOrbSdk::isDebugOn = true;
   BriskoAds::VideoAdRewardedEvent(10);
-  EXPECT_TRUE(engine::log().contains("CallbackObj is Null..User will not be rewarded."));
+  EXPECT_TRUE(engine::log().debugContains("CallbackObj is Null..User will not be rewarded."));
   BriskoAds::callbackObj = &counter;
   BriskoAds::VideoAdRewardedEvent(10);
   EXPECT_EQ(counter.paid, 1);
-  EXPECT_TRUE(engine::log().contains("The Video was successfully shown. User shall be rewarded."));
+  EXPECT_TRUE(engine::log().debugContains("The Video was successfully shown. User shall be rewarded."));
 }
 
 TEST_F(RecordsTest, UniqueIdIsMadeOnceAndStored) {
@@ -110,6 +110,8 @@ TEST_F(RecordsTest, DebugLogGoesToTheEngineLogOnlyWhileTheFlagIsOn) {
   UtilsOrbSdk::Log("shown");
   EXPECT_FALSE(engine::log().contains("hidden"));
   EXPECT_TRUE(engine::log().contains("shown"));
+  EXPECT_TRUE(engine::log().debugContains("hidden")) << "the debug channel keeps both";
+  EXPECT_TRUE(engine::log().debugContains("shown"));
 }
 
 TEST_F(RecordsTest, StoredSettingsHelpers) {
@@ -136,7 +138,7 @@ TEST_F(RecordsTest, GameIdIsStoredWhenItsObjectIsCreated) {
   world.createObject("gameid").addComponent<GameId>().gameid = "RailRun";
   world.endBuild();
   EXPECT_EQ(settings->getString("GameId"), "RailRun");
-  EXPECT_TRUE(engine::log().contains("RailRun"));
+  EXPECT_TRUE(engine::log().debugContains("RailRun"));
 }
 
 TEST_F(RecordsTest, ClassStateResetRestoresInitialValues) {

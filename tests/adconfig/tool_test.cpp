@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -128,7 +129,8 @@ TEST_F(ToolTest, CheckPrintsTheSettingsAndNamesWhatStoppedIt) {
   EXPECT_EQ(settings["nextType"], "account");
   EXPECT_EQ(settings["BriskoAds"]["orders"]["3"], (nlohmann::json{"admob", "fb", "applovin"}));
   EXPECT_EQ(settings["AGameUtils"]["MORE_APPS_DN"], "Rail Run Test Publisher");
-  EXPECT_EQ(settings["log"].back(), "localadscomplete");
+  const auto& log = settings["log"];
+  EXPECT_NE(std::find(log.begin(), log.end(), "localadscomplete"), log.end()) << log;
 
   write(dir / "local.txt", run({"encrypt"}, readFile(sample)).out);
   EXPECT_EQ(run({"check", (dir / "local.txt").string()}).exit, 0);

@@ -32,6 +32,7 @@ class AdManagerTest : public ::testing::Test {
     engine::resetClassState();
     engine::log().setEcho(false);
     engine::log().clear();
+    engine::log().setDebugEnabled(true);  // the ad layer's own lines are read there
     bindAdLayerTo(game.world());
     BriskoAds::AdmobFill = true;
   }

@@ -23,6 +23,7 @@ class AdsStartTest : public ::testing::Test {
   void SetUp() override {
     engine::resetClassState();
     engine::log().setEcho(false);
+    engine::log().setDebugEnabled(true);  // the ad layer's own lines are read there
     engine::log().clear();
     engine::EngineOptions options;
     options.networkReachable = false;
@@ -55,9 +56,9 @@ TEST_F(AdsStartTest, PrintPackagesShowsTheDrawnSlotAndOpensItsPackagesPage) {
     const std::size_t opened = game->services().openedUrls().size();
     panel().printpackages();
     EXPECT_EQ(shown(), c.slot);
-    EXPECT_TRUE(engine::log().contains("print" + c.slot)) << c.slot;
-    if (c.lastpart) EXPECT_TRUE(engine::log().contains(c.lastpart)) << c.slot;
-    else EXPECT_FALSE(engine::log().contains("lastpart-")) << c.slot;
+    EXPECT_TRUE(engine::log().debugContains("print" + c.slot)) << c.slot;
+    if (c.lastpart) EXPECT_TRUE(engine::log().debugContains(c.lastpart)) << c.slot;
+    else EXPECT_FALSE(engine::log().debugContains("lastpart-")) << c.slot;
     if (c.package && *c.package) {
       ASSERT_EQ(game->services().openedUrls().size(), opened + 1) << c.slot;
       EXPECT_EQ(game->services().openedUrls().back(),

@@ -23,6 +23,7 @@ class ConsentTest : public ::testing::Test {
   void SetUp() override {
     engine::resetClassState();
     engine::log().setEcho(false);
+    engine::log().setDebugEnabled(true);  // the ad layer's own lines are read there
     engine::log().clear();
     engine::EngineOptions options;
     options.networkReachable = false;
@@ -57,8 +58,8 @@ TEST_F(ConsentTest, AsksUntilOkThenLaterLaunchesGoOnAtOnce) {
   EXPECT_EQ(game->scenes().activeScene(), 0);
   EXPECT_TRUE(shown("consentad_untickpanel"));
   EXPECT_FALSE(shown("consenttad_tickpanel"));
-  EXPECT_TRUE(engine::log().contains("filenotfound RailRunConsentS1.jpg") ||
-              engine::log().contains("filenotfound ConsentS1.jpg"));
+  EXPECT_TRUE(engine::log().debugContains("filenotfound RailRunConsentS1.jpg") ||
+              engine::log().debugContains("filenotfound ConsentS1.jpg"));
 
   press("consenttick");
   EXPECT_TRUE(shown("consenttad_tickpanel"));

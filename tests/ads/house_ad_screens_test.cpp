@@ -39,6 +39,7 @@ class HouseAdScreensTest : public ::testing::Test {
     fs::create_directories(root / "assets/gif");
     engine::resetClassState();
     engine::log().setEcho(false);
+    engine::log().setDebugEnabled(true);  // the ad layer's own lines are read there
     engine::log().clear();
   }
   void TearDown() override {
@@ -121,12 +122,12 @@ TEST_F(HouseAdScreensTest, AGifPlaysItsFramesWithTheirDelaysAndASecondLaunchUses
   shipGif(engine::testing::makeGif(10, 10, {{0, 10}, {1, 50}}));
   launch();
   EXPECT_EQ(HouseAds::gifsDownloaded.get(), 1);
-  EXPECT_TRUE(engine::log().contains("get call from outer space"));
+  EXPECT_TRUE(engine::log().debugContains("get call from outer space"));
   fs::remove(root / "assets/gif/com.maker.anim.gif");
   engine::log().clear();
 
   launch();
-  EXPECT_FALSE(engine::log().contains("get call from outer space"));
+  EXPECT_FALSE(engine::log().debugContains("get call from outer space"));
   ASSERT_TRUE(HouseAds::gifAvailable());
   HouseAds::openGif(game->world().scenes());
   frames(2);

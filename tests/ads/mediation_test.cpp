@@ -103,7 +103,7 @@ TEST_F(MediationTest, FacebookInterstitialTriesCustomThenPlainThenAllAndStops) {
   startAds();
   seconds(2);
   for (const char* id : {"fb-custom", "fb-plain", "fb-all"})
-    EXPECT_TRUE(engine::log().contains(std::string("failed to load with error:-") + id + "-:No fill")) << id;
+    EXPECT_TRUE(engine::log().debugContains(std::string("failed to load with error:-") + id + "-:No fill")) << id;
   EXPECT_EQ(loads("fb", AdKind::Interstitial), 3);
 }
 

@@ -49,6 +49,7 @@ class MiniAdIconTest : public ::testing::Test {
     fs::create_directories(root / "data");
     engine::resetClassState();
     engine::log().setEcho(false);
+    engine::log().setDebugEnabled(true);  // the ad layer's own lines are read there
     engine::log().clear();
     engine::EngineOptions options;
     options.dataFolder = root / "data";
@@ -181,7 +182,7 @@ TEST_F(MiniAdIconTest, ANextIconThatCannotBeFetchedStopsTheRotationAndKeepsTheIc
   adHttp().refuseUnscripted("offline");
   frames(60 * 3);  // past the 2 s choice of the next icon
   EXPECT_FALSE(icon->switchadicon);  // three failures in a row, not one a frame for good
-  EXPECT_TRUE(engine::log().contains("Internet not connected-- couldnot find icon"));
+  EXPECT_TRUE(engine::log().debugContains("Internet not connected-- couldnot find icon"));
   EXPECT_TRUE(shown());
   EXPECT_EQ(icon->tempaddpackage, first);
   EXPECT_EQ(sprite(), "houseadicon/" + first);

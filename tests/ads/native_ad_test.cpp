@@ -68,7 +68,7 @@ class NativeAdViewTest : public AdManagerTest {
   std::vector<std::string> idsAsked() {
     std::vector<std::string> ids;
     const std::string mark = "FBID +++++++++++++++++++  nativeID ";
-    for (const std::string& line : engine::log().lines())
+    for (const std::string& line : engine::log().debugLines())
       if (line.rfind(mark, 0) == 0) ids.push_back(line.substr(mark.size()));
     return ids;
   }
@@ -103,7 +103,7 @@ TEST_F(NativeAdViewTest, WithAdmobFirstTheLargeBannerLeadsAndTheNativeAdStandsIn
   NativeAdTest& v = view(NativeAdtype::Exit, Adplacementtype::Exit);
   show(v);
   EXPECT_EQ(loads("admob-big", AdKind::Banner), 1);
-  EXPECT_TRUE(engine::log().contains("Panel Banner"));
+  EXPECT_TRUE(engine::log().debugContains("Panel Banner"));
   seconds(0.3);
   EXPECT_TRUE(v.admobFail);
   seconds(2.5);  // ready wait, then the exit family's custom id fills
@@ -253,7 +253,7 @@ TEST_F(NativeAdViewTest, ADisabledViewDropsItsAdAndStartsAgainWhenShown) {
   seconds(2);
   EXPECT_FALSE(v.loaded());
   show(v);
-  EXPECT_TRUE(engine::log().contains("enable"));
+  EXPECT_TRUE(engine::log().debugContains("enable"));
   seconds(3.2);
   EXPECT_TRUE(v.loaded());
 }
@@ -285,7 +285,7 @@ TEST_F(NativeAdViewTest, ALargeBannerAnsweringAfterItsViewIsGoneReachesNoView) {
   game.frame(kFrame);
   EXPECT_EQ(NativeAdTest::native_ins.get(), nullptr);
   seconds(1);  // the failure finds no view to hand over to
-  EXPECT_TRUE(engine::log().contains("BigHandleFailedToReceiveAd"));
+  EXPECT_TRUE(engine::log().debugContains("BigHandleFailedToReceiveAd"));
 }
 
 TEST_F(NativeAdViewTest, AHeldButtonGoneBeforeTheReleaseIsLeftAlone) {

@@ -35,7 +35,7 @@ TEST_F(PlacementsTest, TheOverlayShowsAndTheInterstitialComesAfterTheDelay) {
     EXPECT_EQ(shownNetwork(), "");
     seconds(0.2);
     EXPECT_EQ(shownNetwork(), "chartboost");
-    EXPECT_TRUE(engine::log().contains(std::string("Load_Instertitial from Helper  ") + c.list));
+    EXPECT_TRUE(engine::log().debugContains(std::string("Load_Instertitial from Helper  ") + c.list));
     seconds(0.3);
     EXPECT_FALSE(overlay.gameObject().activeSelf());  // it hides itself after the delay
     networks().closeShownAd();

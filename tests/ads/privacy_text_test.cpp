@@ -27,6 +27,7 @@ class PrivacyTextTest : public ::testing::Test {
   void SetUp() override {
     engine::resetClassState();
     engine::log().setEcho(false);
+    engine::log().setDebugEnabled(true);  // the ad layer's own lines are read there
     engine::log().clear();
     folder = std::filesystem::temp_directory_path() /
              ("privacy_text_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -82,7 +83,7 @@ TEST_F(PrivacyTextTest, AMissingOrForeignTextLeavesTheViewEmptyWithOneLogLine) {
     std::filesystem::remove(folder / "RailRunUserContent.txt");
     if (c.shipped) ship(c.contents);
     EXPECT_EQ(view(), "");
-    EXPECT_TRUE(engine::log().contains("filenotfound RailRunUserContent.txt"));
+    EXPECT_TRUE(engine::log().debugContains("filenotfound RailRunUserContent.txt"));
   }
 }
 
