@@ -92,6 +92,11 @@ TEST_F(BootSceneTest, OfflineTheGameSceneComesThreeSecondsAfterTheFirstFrame) {
   const double seconds = secondsUntilScene(Briskolocal::kGameScene, 30);
   EXPECT_NEAR(seconds, 3.0, 0.1);
   EXPECT_TRUE(engine::log().debugContains("ORB SDK::Internet not Available. Dont Expect any ads."));
+  // The boot's own lines stay off the terminal while the SDK's debugging is off.
+  for (const char* line : {"NET (((", "ORB SDK::", "localadscomplete", "loadnextscene"}) {
+    EXPECT_TRUE(engine::log().debugContains(line)) << line;
+    EXPECT_FALSE(engine::log().contains(line)) << line;
+  }
   EXPECT_EQ(AdIDs::AdmobBannerID.get(), "unit-AdmobBanner");  // the Local document still applies
   EXPECT_NE(AdsMainManagerController::instance, nullptr);
   EXPECT_EQ(adManagers(), 1);
