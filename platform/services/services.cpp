@@ -1,5 +1,6 @@
 #include "platform/services/services.hpp"
 
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -8,7 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <fstream>
 #include <system_error>
@@ -32,24 +33,43 @@ bool launchableUrl(std::string_view url) {
   return scheme == "http" || scheme == "https" || scheme == "market";
 }
 
-// Starts xdg-open with the URL as its only argument, detached (a grandchild, so no zombie
-// is left behind and the game never waits for it).
-void launch(const std::string& url) {
-  char program[] = "xdg-open";
-  char* argv[] = {program, const_cast<char*>(url.c_str()), nullptr};
-  const pid_t child = fork();
-  if (child < 0) {
-    log().error(fmt::format("openUrl: cannot start xdg-open: {}", std::generic_category().message(errno)));
-    return;
+constexpr const char* kOpener = "xdg-open";
+
+// Whether the opener is an executable file on PATH: known before starting it, so that a
+// missing browser is told to the player at once.
+bool openerOnPath() {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "";
+  while (true) {
+    const std::size_t colon = rest.find(':');
+    const std::string folder(rest.substr(0, colon));
+    if (!folder.empty() && access((folder + "/" + kOpener).c_str(), X_OK) == 0) return true;
+    if (colon == std::string_view::npos) return false;
+    rest.remove_prefix(colon + 1);
   }
+}
+
+// Starts the opener with the URL as its only argument, detached (a grandchild, so no
+// zombie is left behind and the game never waits for it), its chatter kept off the
+// terminal. False when it could not be started.
+bool launch(const std::string& url) {
+  std::string program = kOpener;
+  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  const pid_t child = fork();
+  if (child < 0) return false;
   if (child == 0) {
     if (fork() == 0) {
-      execvp(program, argv);
+      if (const int quiet = open("/dev/null", O_RDWR); quiet >= 0) {
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+      }
+      execvp(argv[0], argv);
       _exit(127);
     }
     _exit(0);
   }
   waitpid(child, nullptr, 0);
+  return true;
 }
 
 bool upInterfaceWithAddress() {
@@ -77,13 +97,24 @@ Services::Services(std::filesystem::path dataFolder) : dataFolder_(std::move(dat
 
 void Services::openUrl(std::string_view url) {
   openedUrls_.emplace_back(url);
-  log().info(fmt::format("openUrl: {}", url));
-  if (!launchUrls_) return;
+  lastUrlLaunched_ = false;
+  lastUrlCopied_ = clipboard_ && clipboard_(url);
+  if (!launchUrls_) {
+    log().info(fmt::format("openUrl: {}", url));
+    return;
+  }
   if (!launchableUrl(url)) {
     log().warning(fmt::format("openUrl: not opening \"{}\": only http, https and market links are opened", url));
     return;
   }
-  launch(openedUrls_.back());
+  const bool found = openerOnPath();
+  lastUrlLaunched_ = found && launch(openedUrls_.back());
+  if (lastUrlLaunched_) {
+    log().info(fmt::format("openUrl: {}", url));
+    return;
+  }
+  log().info(fmt::format("openUrl: no browser could be started for {} ({} {}){}", url, kOpener,
+                         found ? "did not start" : "not found", lastUrlCopied_ ? "; the address is on the clipboard" : ""));
 }
 
 bool Services::networkReachable() const { return reachability_ ? *reachability_ : upInterfaceWithAddress(); }

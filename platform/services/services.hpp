@@ -1,10 +1,11 @@
 #pragma once
-// Application services: the platform, URLs, quitting, frame rate, screen sleep,
+// Application services: the platform, URLs and the clipboard, quitting, frame rate, screen sleep,
 // network reachability, installed apps, the two analytics sinks, the asset and data
 // folders and the simulated ad-network clients.
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -37,11 +38,17 @@ class Services {
   std::string packageIdentifier() const { return packageId_; }
   void setPackageIdentifier(std::string id) { packageId_ = std::move(id); }
 
-  // Recorded and logged always; handed to xdg-open only when enabled (a desktop session), and only
-  // http, https and market links (others get a log line: URLs come from downloads).
+  // Recorded, copied to the clipboard when there is one, and logged in one line; handed to
+  // xdg-open (its output silenced) only when enabled (a desktop session), and only http,
+  // https and market links (others get a log line: URLs come from downloads).
   void openUrl(std::string_view url);
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   void setLaunchUrls(bool on) { launchUrls_ = on; }
+  // How the last openUrl went: a program was started to open it; it is on the clipboard.
+  bool lastUrlLaunched() const { return lastUrlLaunched_; }
+  bool lastUrlCopied() const { return lastUrlCopied_; }
+  // The platform's clipboard (none by default): copy returns whether the text is there.
+  void setClipboard(std::function<bool(std::string_view)> copy) { clipboard_ = std::move(copy); }
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -76,6 +83,9 @@ class Services {
   std::string packageId_ = "com.railrun.game";
   std::vector<std::string> openedUrls_;
   bool launchUrls_ = false;
+  bool lastUrlLaunched_ = false;
+  bool lastUrlCopied_ = false;
+  std::function<bool(std::string_view)> clipboard_;
   bool quitRequested_ = false;
   int targetFrameRate_ = -1;
   bool keepScreenOn_ = false;

@@ -1,10 +1,12 @@
 #include "platform/services/services.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -102,9 +104,11 @@ TEST_F(ServicesTest, AnalyticsWithoutADataFolderStayInMemory) {
 // Puts a stand-in xdg-open first on PATH that writes its argument count and arguments.
 class FakeXdgOpen {
  public:
-  explicit FakeXdgOpen(const fs::path& folder) : record_(folder / "opened.txt") {
+  // first: shell lines run before the record is written.
+  explicit FakeXdgOpen(const fs::path& folder, const std::string& first = "") : record_(folder / "opened.txt") {
     const fs::path script = folder / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << record_.string() << "'\n";
+    std::ofstream(script) << "#!/bin/sh\n" << first << "\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << record_.string()
+                          << "'\n";
     fs::permissions(script, fs::perms::owner_all);
     oldPath_ = std::getenv("PATH");
     setenv("PATH", (folder.string() + ":" + oldPath_).c_str(), 1);
@@ -143,6 +147,49 @@ TEST_F(ServicesTest, OpenUrlIsRecordedAndLaunchedOnlyWhenEnabled) {
   EXPECT_EQ(launched, (std::vector<std::string>{"1|" + tricky, "1|market://details?id=com.railrun.game"}))
       << "one argument each, no shell, nothing refused was launched, nothing before enabling";
   EXPECT_FALSE(fs::exists(folder / "pwned"));
+}
+
+TEST_F(ServicesTest, WithoutABrowserALinkIsOneLogLineAndLeftOnTheClipboard) {
+  const std::string oldPath = std::getenv("PATH");
+  setenv("PATH", folder.string().c_str(), 1);  // no xdg-open there
+  Services services;
+  services.setLaunchUrls(true);
+  std::string clipboard;
+  services.openUrl("https://example.com/before");
+  EXPECT_FALSE(services.lastUrlCopied()) << "no clipboard yet";
+  services.setClipboard([&clipboard](std::string_view text) {
+    clipboard = text;
+    return true;
+  });
+  log().clear();
+  services.openUrl("https://example.com/app");
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_FALSE(services.lastUrlLaunched());
+  EXPECT_TRUE(services.lastUrlCopied());
+  EXPECT_EQ(clipboard, "https://example.com/app");
+  ASSERT_EQ(log().lines().size(), 1u);
+  EXPECT_NE(log().lines()[0].find("https://example.com/app (xdg-open not found); the address is on the clipboard"),
+            std::string::npos)
+      << log().lines()[0];
+}
+
+TEST_F(ServicesTest, TheBrowserStartersOutputStaysOffTheTerminal) {
+  FakeXdgOpen xdgOpen(folder, "echo 'www-browser: not found' >&2; echo opened");
+  const fs::path terminal = folder / "terminal.txt";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO), savedOut = dup(STDOUT_FILENO);
+  const int file = open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, STDERR_FILENO);
+  dup2(file, STDOUT_FILENO);
+  Services services;
+  services.setLaunchUrls(true);
+  services.openUrl("https://example.com/app");
+  EXPECT_TRUE(services.lastUrlLaunched());
+  xdgOpen.launches(1);
+  dup2(saved, STDERR_FILENO);
+  dup2(savedOut, STDOUT_FILENO);
+  for (int fd : {saved, savedOut, file}) close(fd);
+  EXPECT_EQ(fs::file_size(terminal), 0u);
 }
 
 }  // namespace
