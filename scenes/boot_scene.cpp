@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
 #include "scenes/ad_screens.hpp"
+#include "scenes/link_notice.hpp"
 #include "scenes/native_ad_views.hpp"
 
 namespace railrun {
@@ -90,6 +91,7 @@ void buildSplashUi(engine::World& world, Briskolocal& boot) {
   boot.fbnativesmall->setActive(false);
   boot.GifHandlerObj = &engine::ui::makeGroup(root, "GifHandlerObj", Layout::fill()).gameObject();
   boot.GifHandlerObj->setActive(false);
+  buildLinkNotice(root);  // the promoted game's Ok opens its store page
 }
 
 }  // namespace

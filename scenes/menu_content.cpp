@@ -10,6 +10,7 @@
 #include "platform/ui/slider.hpp"
 #include "scenes/cross_promo_icon.hpp"
 #include "scenes/hud_content.hpp"
+#include "scenes/link_notice.hpp"
 #include "scenes/native_ad_views.hpp"
 #include "scenes/privacy_content.hpp"
 #include "scenes/reward_content.hpp"
@@ -276,6 +277,7 @@ void buildMenus(engine::Canvas& canvas, UImanager& ui) {
   buildQuitPanel(root, rules);
   buildPrivacyPanels(root, *ui.panelmain);
   buildLoading(root, ui);
+  buildLinkNotice(root);  // last: over every screen
   for (GameObject* screen : {pause.panelpause, ui.showbuyvaninthemain, ui.showsetting, ui.panelmain, rules.panelquit})
     screen->setActive(false);
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -52,6 +54,7 @@ DesktopHost::DesktopHost(Engine& engine, DesktopOptions options)
     : engine_(engine), options_(std::move(options)), keyboard_(options_.keys) {}
 
 DesktopHost::~DesktopHost() {
+  engine_.services().setClipboard({});
   renderers_.reset();  // GL objects go while the context lives
   window_.reset();
   if (sdlStarted_) SDL_Quit();
@@ -89,6 +92,10 @@ std::unique_ptr<DesktopHost> DesktopHost::open(Engine& engine, const DesktopOpti
   if (!host->renderers_->ui.init(options.font, options.boldFont)) return fail(host->renderers_->ui.error());
   log().info(fmt::format("OpenGL {} on {} ({} video)", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                          reinterpret_cast<const char*>(glGetString(GL_RENDERER)), driver));
+  // A window of a desktop session has the desktop's clipboard; SDL's own stand-in
+  // (offscreen, dummy) reaches no other program.
+  if (!invisible)
+    engine.services().setClipboard([](std::string_view text) { return SDL_SetClipboardText(std::string(text).c_str()) == 0; });
   host->updateScreen();
   return host;
 }

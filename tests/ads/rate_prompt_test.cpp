@@ -1,4 +1,5 @@
-// The menu's rate panel, as the game scene builds it: its buttons go through RateMe.
+// The menu's rate panel, as the game scene builds it: its buttons go through RateMe, and
+// the store page it opens is told on screen.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/graphic.hpp"
 #include "scenes/build_list.hpp"
 
 namespace {
@@ -57,6 +59,10 @@ TEST(RatePrompt, RateNowSendsItsEventAndOpensTheStoreAndBothButtonsLeadToTheDail
     EXPECT_EQ(std::any_of(opened.begin(), opened.end(),
                           [](const std::string& url) { return url.find("com.railrun.game") != std::string::npos; }),
               c.storeOpened);
+    // The player is told the address, a desktop having perhaps no browser to show it.
+    engine::GameObject* notice = world.find("linknoticeaddress");
+    EXPECT_EQ(notice != nullptr, c.storeOpened);
+    if (notice && !opened.empty()) EXPECT_EQ(notice->getComponent<engine::Text>()->text, opened.back());
     EXPECT_EQ(world.find("DailyRewardPanel") != nullptr, c.dailyShown);
     EXPECT_EQ(world.find("DailyRewardButton") != nullptr, c.dailyShown);
   }
