@@ -71,6 +71,23 @@ TEST_F(PlacementsTest, OnlyTheFirstMainMenuOfTheProcessGoesWithoutAnInterstitial
   EXPECT_EQ(interstitialCalls(), 4);  // each level start asks for a GP interstitial
 }
 
+TEST_F(PlacementsTest, AMenuShownAgainWithoutASceneLoadIsALaterMainMenu) {
+  engine::GameObject& menu = game.world().createObject("panelmain");
+  menu.setActive(false);  // the scene opens on its loading screen
+  game.world().createObject("MainMenuPrefab").addComponent<MainMenuPrefab>().menu = &menu;
+  game.frame(kFrame);
+  menu.setActive(true);  // its first showing belongs to the scene's start
+  seconds(1.5);
+  EXPECT_EQ(interstitialCalls(), 0);
+  EXPECT_EQ(count("First Banner"), 1);
+  menu.setActive(false);  // a run, then the results' MENU
+  game.frame(kFrame);
+  menu.setActive(true);
+  seconds(1.5);
+  EXPECT_EQ(interstitialCalls(), 2);
+  EXPECT_EQ(count("First Banner"), 2);
+}
+
 TEST_F(PlacementsTest, AClosedHouseAdBringsTheBannerBackUnlessANativeAdStandsThere) {
   engine::GameObject& menu = game.world().createObject("menu");
   menu.addComponent<MainMenuPrefab>();
