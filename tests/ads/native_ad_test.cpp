@@ -211,7 +211,7 @@ TEST_F(NativeAdViewTest, ADelayedPanelRevealIsHeldBackAndButtonsWaitForIt) {
   EXPECT_FALSE(resume.interactable);  // held while the ad settles
   EXPECT_TRUE(contentShown(v));       // visible from its load on
   EXPECT_FALSE(mediation().is_nativebanercheck());
-  seconds(3.3);  // 12 checks of 0.3 s from the load (at 2.1 s) are not over yet
+  seconds(3.45);  // 12 checks of 0.3 s from the load (at 2.13 s) are not over yet; 11 would be
   EXPECT_FALSE(mediation().is_nativebanercheck());
   seconds(0.4);
   EXPECT_TRUE(mediation().is_nativebanercheck());
