@@ -98,7 +98,7 @@ Services::Services(std::filesystem::path dataFolder) : dataFolder_(std::move(dat
 void Services::openUrl(std::string_view url) {
   openedUrls_.emplace_back(url);
   lastUrlLaunched_ = false;
-  lastUrlCopied_ = clipboard_ && clipboard_(url);
+  lastUrlCopied_ = false;
   if (!launchUrls_) {
     log().info(fmt::format("openUrl: {}", url));
     return;
@@ -113,6 +113,8 @@ void Services::openUrl(std::string_view url) {
     log().info(fmt::format("openUrl: {}", url));
     return;
   }
+  // Only an address no browser took goes to the clipboard: the player's own stays theirs.
+  lastUrlCopied_ = clipboard_ && clipboard_(url);
   log().info(fmt::format("openUrl: no browser could be started for {} ({} {}){}", url, kOpener,
                          found ? "did not start" : "not found", lastUrlCopied_ ? "; the address is on the clipboard" : ""));
 }

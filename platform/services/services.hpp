@@ -38,9 +38,9 @@ class Services {
   std::string packageIdentifier() const { return packageId_; }
   void setPackageIdentifier(std::string id) { packageId_ = std::move(id); }
 
-  // Recorded, copied to the clipboard when there is one, and logged in one line; handed to
-  // xdg-open (its output silenced) only when enabled (a desktop session), and only http,
-  // https and market links (others get a log line: URLs come from downloads).
+  // Recorded and logged in one line; handed to xdg-open (its output silenced) only when
+  // enabled (a desktop session), and only http, https and market links (others get a log
+  // line: URLs come from downloads). One that no browser took goes to the clipboard.
   void openUrl(std::string_view url);
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   void setLaunchUrls(bool on) { launchUrls_ = on; }
