@@ -2,6 +2,7 @@
 // Pictures in memory and their file forms: decoding PNG and JPEG (stb_image), encoding
 // PNG (stb_image_write). Pixels are 8-bit RGBA, rows from the top.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,8 +22,17 @@ struct Bitmap {
   const std::uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
-// nullopt with a reason in *error when the bytes are no picture stb can read.
-std::optional<Bitmap> decodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+// Pictures come from outside (downloads, the data and asset folders): one larger than
+// these is refused by its header, before any pixel is decoded. GIFs share them (gif.hpp).
+struct ImageLimits {
+  int maxSide = 1024;                       // screen width and height, in pixels
+  std::size_t maxDecodedBytes = 64u << 20;  // its RGBA
+};
+
+// nullopt with a one-line reason in *error when the bytes are no picture stb can read
+// or the picture is over limits.
+std::optional<Bitmap> decodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
+                                  const ImageLimits& limits = {});
 // PNG file bytes; empty when the image is empty or inconsistent.
 std::vector<std::uint8_t> encodePng(const Bitmap& image);
 // Writes a PNG file through a temporary beside it, so a failed write never leaves half

@@ -17,8 +17,8 @@ namespace engine {
 struct GifLimits {
   std::size_t maxFileBytes = 8u << 20;    // 8 MiB of GIF data
   int maxFrames = 300;
-  int maxSide = 1024;                     // screen width and height, in pixels
-  std::size_t maxDecodedBytes = 64u << 20;  // all frames' RGBA together
+  int maxSide = ImageLimits{}.maxSide;
+  std::size_t maxDecodedBytes = ImageLimits{}.maxDecodedBytes;  // all frames' RGBA together
 };
 
 struct GifFrame {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -48,8 +50,33 @@ TEST(BitmapTest, RejectsWhatIsNoPicture) {
   EXPECT_TRUE(encodePng(inconsistent).empty());
 }
 
+// Headers that promise far more pixels than their few bytes hold are refused before
+// any pixel is decoded; the limits' own edge still decodes.
+TEST(BitmapTest, RefusesPicturesOverTheLimitsByTheirHeader) {
+  const std::string pnm = "P6\n24586 4239\n255\n\x01\x02\x03\x04\x05\x06";
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    ImageLimits limits;
+    const char* error;
+  } cases[] = {
+      {"too wide", encodePng(gradient(1025, 2)), {}, "image is 1025 x 2 pixels, over 1024 a side"},
+      {"too tall", encodePng(gradient(2, 1025)), {}, "image is 2 x 1025 pixels, over 1024 a side"},
+      {"a few bytes of a huge PNM", {pnm.begin(), pnm.end()}, {}, "image is 24586 x 4239 pixels, over 1024 a side"},
+      {"too many bytes decoded", encodePng(gradient(8, 8)), {1024, 255}, "image decodes to more than 255 bytes"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(decodeImage(c.bytes, &error, c.limits)) << c.what;
+    EXPECT_EQ(error, c.error) << c.what;
+  }
+  EXPECT_EQ(decodeImage(encodePng(gradient(1024, 2)))->width, 1024);
+  EXPECT_EQ(decodeImage(encodePng(gradient(8, 8)), nullptr, {1024, 256})->height, 8);
+}
+
 TEST(BitmapTest, WritePngLeavesNoPartialFileOnFailure) {
-  const auto folder = std::filesystem::temp_directory_path() / "railrun-image-test";
+  // Of this process alone: suites of two builds may run at once.
+  const auto folder = std::filesystem::temp_directory_path() / ("railrun-image-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const auto file = folder / "shot.png";
