@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <sstream>
 #include <type_traits>
 #include <variant>
 
@@ -22,6 +21,9 @@ namespace {
 constexpr int kFormat = 1;
 constexpr std::string_view kMagic = "railrun-replay";
 constexpr std::string_view kCheck = "check ";
+// Room the writer keeps for its last two lines: the end (the final state is a digest)
+// and the checksum.
+constexpr std::size_t kTailBytes = 256;
 
 // ---- writing ----
 
@@ -182,109 +184,176 @@ bool parseEvent(std::string_view kind, std::string_view rest, ReplayEvent& e) {
   return false;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-  }
-  return lines;
-}
-
-// The body after the header: numbered events and frames, then "end FRAMES STATE".
-bool parseBody(const std::vector<std::string_view>& lines, std::size_t from, std::size_t to, Replay& replay,
-               std::string* why) {
-  bool ended = false;
-  for (std::size_t i = from; i < to; ++i) {
-    std::string_view rest = lines[i];
-    const auto fail = [&](std::string_view what) {
-      *why = fmt::format("line {}: {}", i + 1, what);
+// Takes a replay line by line as it is read, so that what a file costs is what it
+// holds; only the answer decides the order of the reasons: the first two lines, then
+// the checksum, then the first line that cannot be read.
+class ReplayReader {
+ public:
+  // The next line, without its '\n'; false once the file is refused whatever follows.
+  bool line(std::string_view text) {
+    ++line_;
+    if (line_ == 1) return first(text);
+    if (line_ == 2) return game(text);
+    if (check_) {
+      checkLast_ = false;
       return false;
-    };
-    if (ended) return fail("text after the end");
+    }
+    if (text.substr(0, kCheck.size()) == kCheck) {
+      check_ = std::string(text.substr(kCheck.size()));
+      return true;
+    }
+    checksum_.update(text);
+    checksum_.update("\n");
+    if (why_.empty() && !parse(text)) replay_ = {};  // refused: what was read is no longer needed
+    return true;
+  }
+
+  std::optional<Replay> finish(std::string* error) {
+    if (refusal_.empty()) refusal_ = verdict();
+    if (refusal_.empty()) return std::move(replay_);
+    if (error) *error = refusal_;
+    return std::nullopt;
+  }
+
+ private:
+  std::string verdict() const {
+    if (line_ == 0) return "not a Rail Run replay";
+    if (line_ == 1) return "cut short or corrupt: no game version on line 2";
+    if (!check_) return "cut short: it has no checksum at the end";
+    if (!checkLast_ || *check_ != checksum_.hex()) return "corrupt: its checksum does not match";
+    if (!why_.empty()) return "corrupt: " + why_;
+    if (!ended_) return "corrupt: cut short: it has no end";
+    return "";
+  }
+  bool refuse(std::string why) {
+    refusal_ = std::move(why);
+    return false;
+  }
+  bool first(std::string_view text) {
+    checksum_.update(text);
+    checksum_.update("\n");
+    int format = 0;
+    if (word(text) != kMagic || !number(text, format)) return refuse("not a Rail Run replay");
+    if (format != kFormat) return refuse(fmt::format("replay format {}; this program reads format {}", format, kFormat));
+    return true;
+  }
+  bool game(std::string_view text) {
+    checksum_.update(text);
+    checksum_.update("\n");
+    if (word(text) != "game" || text.empty()) return refuse("cut short or corrupt: no game version on line 2");
+    if (text != RAILRUN_VERSION)
+      return refuse(fmt::format("recorded by railrun {}; this is railrun {}, which plays only its own replays", text,
+                                RAILRUN_VERSION));
+    replay_.header.game = std::string(text);
+    return true;
+  }
+  bool fail(std::string_view what) {
+    why_ = fmt::format("line {}: {}", line_, what);
+    return false;
+  }
+  // A header line until the first frame's, then numbered events and frames, then
+  // "end FRAMES STATE".
+  bool parse(std::string_view text) {
+    std::string_view rest = text;
     const std::string_view head = word(rest);
+    if (!inBody_ && (head.empty() || std::isdigit(static_cast<unsigned char>(head[0])) || head == "end"))
+      inBody_ = true;
+    if (!inBody_) return parseHeaderLine(text, replay_.header) || fail(fmt::format("cannot read \"{}\"", text));
+    if (ended_) return fail("text after the end");
     if (head == "end") {
       std::size_t frames = 0;
-      if (!numberWord(rest, frames) || frames != replay.frames.size()) return fail("the frame count does not match");
-      if (rest != "-") replay.state = std::string(rest);
-      if (replay.state.empty() && rest != "-") return fail("no final state");
-      ended = true;
-      continue;
+      if (!numberWord(rest, frames) || frames != replay_.frames.size()) return fail("the frame count does not match");
+      if (rest != "-") replay_.state = std::string(rest);
+      if (replay_.state.empty() && rest != "-") return fail("no final state");
+      ended_ = true;
+      return true;
     }
     std::size_t frame = 0;
     if (!number(head, frame)) return fail("expected a frame number, \"end\" or a header line");
-    if (frame != replay.frames.size() + 1) return fail(fmt::format("frame {} out of order", frame));
+    if (frame != replay_.frames.size() + 1) return fail(fmt::format("frame {} out of order", frame));
     const std::string_view kind = word(rest);
     if (kind == "frame") {
       double seconds = 0;
       if (!number(rest, seconds) || seconds < 0) return fail("a frame's time must be a number of seconds from 0");
-      replay.frames.push_back({seconds, replay.events.size()});
-      continue;
+      if (replay_.frames.size() == ReplayWriter::kMostFrames)
+        return fail(fmt::format("more than {} frames", ReplayWriter::kMostFrames));
+      replay_.frames.push_back({seconds, replay_.events.size()});
+      return true;
     }
     ReplayEvent e;
-    if (!parseEvent(kind, rest, e)) return fail(fmt::format("cannot read \"{}\"", lines[i]));
-    replay.events.push_back(e);
+    if (!parseEvent(kind, rest, e)) return fail(fmt::format("cannot read \"{}\"", text));
+    replay_.events.push_back(e);
+    return true;
   }
-  if (!ended) *why = "cut short: it has no end";
-  return ended;
+
+  Replay replay_;
+  Sha256 checksum_;  // of every line before the checksum line
+  std::size_t line_ = 0;
+  std::optional<std::string> check_;  // the checksum line's digest, once read
+  bool checkLast_ = true;             // no line came after it
+  bool inBody_ = false;
+  bool ended_ = false;
+  std::string why_;      // the first line that could not be read
+  std::string refusal_;  // the answer, once known
+};
+
+std::string tooLarge(std::uintmax_t bytes) {
+  return fmt::format("too large: {} bytes; a replay is at most {}", bytes, ReplayWriter::kMostBytes);
 }
 
 }  // namespace
 
 std::optional<Replay> parseReplay(std::string_view text, std::string* error) {
+  if (text.size() > ReplayWriter::kMostBytes) {
+    if (error) *error = tooLarge(text.size());
+    return std::nullopt;
+  }
+  ReplayReader reader;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    if (!reader.line(text.substr(0, end))) break;
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  }
+  return reader.finish(error);
+}
+
+std::optional<Replay> readReplay(const std::filesystem::path& file, std::string* error) {
   const auto fail = [&](std::string why) -> std::optional<Replay> {
     if (error) *error = std::move(why);
     return std::nullopt;
   };
-  const std::vector<std::string_view> lines = splitLines(text);
-  std::string_view first = lines.empty() ? std::string_view() : lines[0];
-  int format = 0;
-  if (word(first) != kMagic || !number(first, format)) return fail("not a Rail Run replay");
-  if (format != kFormat) return fail(fmt::format("replay format {}; this program reads format {}", format, kFormat));
-  std::string_view gameLine = lines.size() > 1 ? lines[1] : std::string_view();
-  if (word(gameLine) != "game" || gameLine.empty()) return fail("cut short or corrupt: no game version on line 2");
-  if (gameLine != RAILRUN_VERSION)
-    return fail(fmt::format("recorded by railrun {}; this is railrun {}, which plays only its own replays", gameLine,
-                            RAILRUN_VERSION));
-
-  // The checksum covers every byte before its line, which must be the last.
-  const std::size_t checkAt = text.rfind(std::string("\n") + std::string(kCheck));
-  if (checkAt == std::string_view::npos) return fail("cut short: it has no checksum at the end");
-  std::string_view checkLine = text.substr(checkAt + 1 + kCheck.size());
-  if (!checkLine.empty() && checkLine.back() == '\n') checkLine.remove_suffix(1);
-  if (checkLine != sha256Hex(text.substr(0, checkAt + 1))) return fail("corrupt: its checksum does not match");
-
-  Replay replay;
-  replay.header.game = std::string(gameLine);
-  const std::size_t bodyEnd = lines.size() - 1;  // the check line
-  std::size_t i = 2;
-  for (; i < bodyEnd; ++i) {
-    std::string_view rest = lines[i];
-    const std::string_view head = word(rest);
-    if (head.empty() || std::isdigit(static_cast<unsigned char>(head[0])) || head == "end") break;
-    if (!parseHeaderLine(lines[i], replay.header)) return fail(fmt::format("corrupt: line {}: cannot read \"{}\"", i + 1, lines[i]));
-  }
-  std::string why;
-  if (!parseBody(lines, i, bodyEnd, replay, &why)) return fail("corrupt: " + why);
-  return replay;
-}
-
-std::optional<Replay> readReplay(const std::filesystem::path& file, std::string* error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return fail("cannot be read");
+  // Refused by its size before a byte is read: no recording is larger.
+  if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > ReplayWriter::kMostBytes)
+    return fail(tooLarge(size));
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot be read";
-    return std::nullopt;
+  if (!in) return fail("cannot be read");
+  ReplayReader reader;
+  for (std::string line; std::getline(in, line) && reader.line(line);) {
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseReplay(text.str(), error);
+  return reader.finish(error);
 }
 
 // ---- ReplayWriter ----
 
 std::unique_ptr<ReplayWriter> ReplayWriter::create(const std::filesystem::path& file, const ReplayHeader& header,
                                                    std::function<std::string()> finalState, std::string* error) {
+  std::vector<std::string> lines{fmt::format("{} {}", kMagic, kFormat),
+                                 "game " + header.game,
+                                 fmt::format("seed {}", header.seed),
+                                 fmt::format("scene {}", header.scene),
+                                 fmt::format("network {}", header.network ? 1 : 0),
+                                 fmt::format("screen {} {} {}", header.screen.width, header.screen.height,
+                                             header.screen.dpi)};
+  for (const auto& [key, value] : header.settings) lines.push_back(settingLine(key, value));
+  for (const std::string& line : header.adNetworks) lines.push_back("adnetwork " + jsonQuoted(line));
+  std::size_t bytes = kTailBytes;
+  for (const std::string& line : lines) bytes += line.size() + 1;
+  if (bytes > kMostBytes) {
+    if (error) *error = fmt::format("cannot record: the stored settings take more than the {} bytes of a replay", kMostBytes);
+    return nullptr;
+  }
   std::unique_ptr<ReplayWriter> w(new ReplayWriter());
   w->file_ = file;
   w->finalState_ = std::move(finalState);
@@ -293,14 +362,7 @@ std::unique_ptr<ReplayWriter> ReplayWriter::create(const std::filesystem::path& 
     if (error) *error = fmt::format("cannot write the replay {}", file.string());
     return nullptr;
   }
-  w->put(fmt::format("{} {}", kMagic, kFormat));
-  w->put("game " + header.game);
-  w->put(fmt::format("seed {}", header.seed));
-  w->put(fmt::format("scene {}", header.scene));
-  w->put(fmt::format("network {}", header.network ? 1 : 0));
-  w->put(fmt::format("screen {} {} {}", header.screen.width, header.screen.height, header.screen.dpi));
-  for (const auto& [key, value] : header.settings) w->put(settingLine(key, value));
-  for (const std::string& line : header.adNetworks) w->put("adnetwork " + jsonQuoted(line));
+  for (const std::string& line : lines) w->put(line);
   return w;
 }
 
@@ -310,16 +372,25 @@ void ReplayWriter::put(const std::string& line) {
   checksum_.update(line);
   checksum_.update("\n");
   out_ << line << '\n';
+  bytes_ += line.size() + 1;
+}
+
+bool ReplayWriter::putWithin(const std::string& line) {
+  if (bytes_ + line.size() + 1 + kTailBytes > kMostBytes) {
+    finish();
+    return false;
+  }
+  put(line);
+  return true;
 }
 
 void ReplayWriter::record(const ReplayEvent& event) {
-  if (!finished_) put(eventLine(frames_ + 1, event));
+  if (!finished_) putWithin(eventLine(frames_ + 1, event));
 }
 
 void ReplayWriter::frame(double realSeconds) {
-  if (finished_) return;
+  if (finished_ || !putWithin(fmt::format("{} frame {}", frames_ + 1, realSeconds))) return;
   ++frames_;
-  put(fmt::format("{} frame {}", frames_, realSeconds));
   out_.flush();  // what a crash cuts short is still there to read, up to its last frame
   if (frames_ >= kMostFrames) finish();
 }

@@ -83,16 +83,19 @@ struct Replay {
   std::string state;          // the final state as recorded (a digest), or empty when not known
 };
 
-// Reads and checks a replay file; nothing, with a one-line reason in *error, when it is
-// not one, comes from another version, is cut short or is corrupt.
+// Reads and checks a replay file as a stream; nothing, with a one-line reason in *error,
+// when it is not one, is larger than any recording, comes from another version, is cut
+// short or is corrupt.
 std::optional<Replay> readReplay(const std::filesystem::path& file, std::string* error);
 std::optional<Replay> parseReplay(std::string_view text, std::string* error);
 
 // Writes a replay as the session goes; the file is complete once finished.
 class ReplayWriter {
  public:
-  // Recording stops by itself after this many frames (some 4.8 hours at 60 Hz).
+  // Recording stops by itself after this many frames (some 4.8 hours at 60 Hz), or
+  // before the file would grow past this many bytes; readers refuse more.
   static constexpr std::size_t kMostFrames = std::size_t{1} << 20;
+  static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
   // Creates (or replaces) file and writes the header; nullptr with a one-line reason.
   // finalState, called when the recording finishes, gives the state's digest.
@@ -105,7 +108,7 @@ class ReplayWriter {
 
   // Something entered the engine before the next frame.
   void record(const ReplayEvent& event);
-  // A frame of realSeconds ran. At the frame limit the recording finishes.
+  // A frame of realSeconds ran. At the frame or byte limit the recording finishes.
   void frame(double realSeconds);
   // Writes the end and the checksum and closes the file; false when it could not be
   // written. Later calls and records do nothing.
@@ -117,12 +120,15 @@ class ReplayWriter {
  private:
   ReplayWriter() = default;
   void put(const std::string& line);
+  // Puts line unless the file would grow past kMostBytes; then finishes instead.
+  bool putWithin(const std::string& line);
 
   std::filesystem::path file_;
   std::ofstream out_;
   Sha256 checksum_;
   std::function<std::string()> finalState_;
   std::size_t frames_ = 0;
+  std::size_t bytes_ = 0;
   bool finished_ = false;
   bool failed_ = false;
 };

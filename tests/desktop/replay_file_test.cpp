@@ -138,6 +138,8 @@ TEST_F(ReplayFileTest, OtherVersionsCutAndChangedFilesAreRefusedWithOneLine) {
       {"a setting without its value", withChecksum(header() + "setting int \"coin\"\nend 0 -\n"),
        "corrupt: line 7: cannot read \"setting int \"coin\"\""},
       {"text after the end", withChecksum(header() + "end 0 -\n1 frame 0.1\n"), "corrupt: line 8: text after the end"},
+      {"a line after the checksum", good + "1 frame 0.1\n", "corrupt: its checksum does not match"},
+      {"a blank line after the checksum", good + "\n", "corrupt: its checksum does not match"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -170,6 +172,41 @@ TEST_F(ReplayFileTest, AWriterLeftUnfinishedFinishesWhenItGoesAndNothingIsRecord
   std::string error;
   EXPECT_FALSE(ReplayWriter::create(file / "inside-a-file", {}, nullptr, &error));
   EXPECT_NE(error.find("cannot write the replay"), std::string::npos);
+}
+
+// No recording is larger than the writer's limits, so a larger file is refused: by its
+// size before a byte of it is read, by its frame count as it is read.
+TEST_F(ReplayFileTest, NothingLargerThanARecordingIsRead) {
+  std::ofstream(file).put('x');
+  fs::resize_file(file, ReplayWriter::kMostBytes + 1);  // sparse: costs no disk
+  std::string error;
+  EXPECT_FALSE(readReplay(file, &error));
+  EXPECT_EQ(error, "too large: 33554433 bytes; a replay is at most 33554432");
+
+  std::string frames = header();
+  for (std::size_t i = 1; i <= ReplayWriter::kMostFrames + 1; ++i) frames += std::to_string(i) + " frame 0\n";
+  EXPECT_FALSE(parseReplay(withChecksum(frames + "end 1048577 -\n"), &error));
+  EXPECT_EQ(error, "corrupt: line 1048583: more than 1048576 frames");
+}
+
+TEST_F(ReplayFileTest, AWriterStopsBeforeTheFileGrowsPastWhatAReaderTakes) {
+  auto w = ReplayWriter::create(file, {}, [] { return std::string(64, 'f'); }, nullptr);
+  ASSERT_TRUE(w);
+  w->frame(0.5);
+  std::size_t recorded = 0;
+  for (; !w->finished(); ++recorded) w->record(ReplayEvent::ofPointer({PointerEvent::Kind::Move, {1279.5f, 719.5f}, 0}));
+  EXPECT_LE(fs::file_size(file), ReplayWriter::kMostBytes);
+  EXPECT_GT(fs::file_size(file), ReplayWriter::kMostBytes - 1024);
+  std::string error;
+  const auto r = readReplay(file, &error);
+  ASSERT_TRUE(r) << error;
+  EXPECT_EQ(r->events.size(), recorded - 1) << "the event that did not fit finished the recording";
+  EXPECT_EQ(r->frames.size(), 1u);
+
+  ReplayHeader huge;
+  huge.settings["blob"] = std::string(ReplayWriter::kMostBytes, 'x');
+  EXPECT_FALSE(ReplayWriter::create(file, huge, nullptr, &error));
+  EXPECT_EQ(error, "cannot record: the stored settings take more than the 33554432 bytes of a replay");
 }
 
 }  // namespace
