@@ -3,8 +3,11 @@
 #include "sim/fields.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "adconfig/agame_utils.hpp"
 #include "adconfig/string_cipher.hpp"
@@ -20,6 +23,32 @@ std::vector<std::string> words(const std::string& line) {
   std::vector<std::string> out;
   for (std::string w; in >> w;) out.push_back(w);
   return out;
+}
+
+// The words of an expect line, where a word may be a text in double quotes (a JSON
+// string) that holds spaces; nothing when a quote is not closed before a space or the end.
+std::optional<std::vector<std::string>> quotedWords(std::string_view line) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  const auto space = [&](std::size_t at) { return at >= line.size() || std::isspace(static_cast<unsigned char>(line[at])); };
+  while (true) {
+    while (i < line.size() && space(i)) ++i;
+    if (i == line.size()) return out;
+    std::size_t end = i;
+    if (line[i] == '"') {
+      for (++end; end < line.size() && line[end] != '"'; ++end)
+        if (line[end] == '\\') ++end;
+      if (end >= line.size() || !space(end + 1)) return std::nullopt;
+      const nlohmann::json text = nlohmann::json::parse(line.substr(i, end + 1 - i), nullptr, false);
+      if (!text.is_string()) return std::nullopt;
+      out.push_back(text.get<std::string>());
+      ++end;
+    } else {
+      while (!space(end)) ++end;
+      out.emplace_back(line.substr(i, end - i));
+    }
+    i = end;
+  }
 }
 
 bool isOperator(const std::string& op) {
@@ -230,8 +259,16 @@ std::optional<Scenario> parseScenario(std::string_view text, std::string& error,
   for (std::string line; std::getline(in, line);) {
     ++lineNo;
     if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    const auto w = words(line);
+    std::vector<std::string> w = words(line);
     if (w.empty()) continue;
+    if (w[0] == "expect") {
+      std::optional<std::vector<std::string>> quoted = quotedWords(line);
+      if (!quoted) {
+        error = "line " + std::to_string(lineNo) + ": expect: a quoted text needs its closing quote";
+        return std::nullopt;
+      }
+      w = std::move(*quoted);
+    }
     Step step{};
     step.line = lineNo;
     if (std::string why = parseLine(w, folder, step); !why.empty()) {

@@ -1,6 +1,7 @@
 #include "sim/scenario_runner.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -53,7 +54,14 @@ engine::Vec2 pointOf(engine::HeadlessHost& host, const Step& step) {
   return step.x < 0 ? host.screenCentre() : engine::Vec2{step.x, step.y};
 }
 
-std::string describe(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+// A text as an expect line writes it: quoted where it holds a space.
+std::string shown(const std::string& text) {
+  const bool plain = !text.empty() && text[0] != '"' &&
+                     std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+  return plain ? text : nlohmann::json(text).dump();
+}
+
+std::string describe(const nlohmann::json& v) { return v.is_string() ? shown(v.get<std::string>()) : v.dump(); }
 
 }  // namespace
 
@@ -62,7 +70,7 @@ bool expectationHolds(const Step& step, const nlohmann::json& actual) {
   if (step.type == "has" || step.type == "lacks") {
     if (!actual.is_array()) return false;
     const bool has = std::any_of(actual.begin(), actual.end(), [&](const nlohmann::json& item) {
-      return item.is_string() ? item.get<std::string>() == step.value : describe(item) == step.value;
+      return item.is_string() ? item.get<std::string>() == step.value : item.dump() == step.value;
     });
     return has == (step.type == "has");
   }
@@ -126,7 +134,7 @@ ScenarioResult runScenario(const Scenario& scenario, Session& session,
         const nlohmann::json actual = session.value(step.key);
         if (!expectationHolds(step, actual))
           return {false, "line " + std::to_string(step.line) + ": expected " + step.key + " " + step.type + " " +
-                             step.value + (step.tolerance > 0 ? fmt::format(" ~ {}", step.tolerance) : "") +
+                             shown(step.value) + (step.tolerance > 0 ? fmt::format(" ~ {}", step.tolerance) : "") +
                              ", got " + describe(actual)};
         break;
       }

@@ -19,6 +19,7 @@
 #include "platform/services/ad_networks.hpp"
 #include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
+#include "platform/graphics/camera.hpp"
 #include "platform/graphics/mesh_renderer.hpp"
 #include "platform/ui/graphic.hpp"
 #include "runner/playermuving.hpp"
@@ -216,6 +217,8 @@ nlohmann::json takeSnapshot(engine::Engine& engine, const engine::GameObject* ru
     if (const Playermuving* p = Playermuving::player; p && p->animationPlayer) r["anim"] = animator(*p->animationPlayer);
     s["runner"] = std::move(r);
   }
+  if (const engine::GameObject* o = world.findWithTag("MainCamera"))
+    if (const auto* camera = o->getComponent<engine::Camera>()) s["camera"] = {{"fieldOfView", camera->fieldOfView}};
   s["ui"] = uiObjects(world);
   s["settings"] = settings(engine.settings());
   s["sounds"] = sounds(engine.audio(), soundsAfter);

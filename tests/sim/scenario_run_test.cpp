@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/core/class_state.hpp"
@@ -14,6 +15,7 @@
 #include "platform/scene/engine.hpp"
 #include "platform/services/services.hpp"
 #include "platform/storage/settings.hpp"
+#include "runner/slideraxspeed.hpp"
 #include "sim/fields.hpp"
 #include "sim/bot.hpp"
 #include "sim/scenario.hpp"
@@ -42,18 +44,30 @@ ScenarioResult play(const std::string& text, int* snapshots = nullptr, const std
   });
 }
 
+// Every example shipped in docs/examples: one gone missing fails here; a new one runs
+// as soon as it is in the folder, and belongs in this list.
+const std::set<std::string> kShippedExamples{
+    "ad-show-fails", "all-networks-fail", "coins", "consent-stored", "game-banner", "house-ad-download-fails",
+    "house-ad-installed", "house-ad-second-launch", "hoverboard-item", "intro-accident", "jetpack", "jump-saved-game",
+    "key-and-box", "lane-change", "loading-then-menu", "magnet", "mission-buy", "mission-pickups", "mission-score",
+    "native-exit", "outward-swipe", "pause-resume", "privacy-withdraw", "quit-asks", "results-interstitial",
+    "rewarded-video", "shop-prices", "shop-top-level", "short-flight", "sneakers", "sound-setting", "staged-barrier",
+    "staged-runner", "still-between-runs", "trailing-cleanup",
+};
+
 TEST(ScenarioRunTest, ShippedExamplesPass) {
-  int found = 0;
+  std::set<std::string> played;
   for (const auto& entry : std::filesystem::directory_iterator(sourceDir() / "docs/examples")) {
     if (entry.path().extension() != ".scenario") continue;
-    ++found;
+    played.insert(entry.path().stem().string());
     std::ifstream in(entry.path());
     std::ostringstream text;
     text << in.rdbuf();
     const ScenarioResult result = play(text.str(), nullptr, entry.path().parent_path());
     EXPECT_TRUE(result.passed) << entry.path().filename() << ": " << result.failure;
   }
-  EXPECT_GE(found, 2) << "docs/examples holds the example scenarios";
+  for (const std::string& name : kShippedExamples)
+    EXPECT_TRUE(played.count(name)) << "docs/examples/" << name << ".scenario is missing";
 }
 
 TEST(ScenarioRunTest, FirstWrongExpectStopsWithLineExpectedAndActual) {
@@ -82,6 +96,44 @@ TEST(ScenarioRunTest, StoredKeysSetFirstReachTheScene) {
       "expect settings.nosuchkey == null\n"
       "expect runner.position.z == 0 ~ 0.01\n");
   EXPECT_TRUE(result.passed) << result.failure;
+}
+
+TEST(ScenarioRunTest, QuotedTextsHoldSpacesAndFailuresQuoteThem) {
+  const ScenarioResult result = play(
+      "set hd int 1\n"
+      "seconds 6\n"
+      "button btnsetting\n"
+      "expect ui.showsown.text == \"Sound On\"\n"
+      "expect ui.showsown.text != \"Sound\"\n"
+      "expect ui.showsown.text == \"Sound OFF\"\n");
+  EXPECT_FALSE(result.passed);
+  EXPECT_EQ(result.failure, "line 6: expected ui.showsown.text == \"Sound OFF\", got \"Sound On\"");
+}
+
+// The boost widens the camera's view from 75 to 100 degrees, a degree each 0.05 s of
+// game time, and the snapshot shows it.
+TEST(ScenarioRunTest, TheSnapshotShowsTheBoostWideningTheView) {
+  engine::log().setEcho(false);
+  const auto parsed = [](const char* text) {
+    std::string error;
+    std::optional<Scenario> scenario = parseScenario(text, error);
+    EXPECT_TRUE(scenario) << error;
+    return scenario.value_or(Scenario{});
+  };
+  Session session({});
+  const auto run = [&](const char* text) { return runScenario(parsed(text), session, [](const nlohmann::json&) {}); };
+  const ScenarioResult before = run("set hd int 1\nstart\nseconds 3\nexpect camera.fieldOfView == 75\n");
+  ASSERT_TRUE(before.passed) << before.failure;
+  ASSERT_NE(Slideraxspeed::instance, nullptr);
+  for (int coin = 0; coin < 201; ++coin) Slideraxspeed::instance->Getvalue();  // a full gauge
+  const ScenarioResult boost = run(
+      "button maxspeedbutton\n"
+      "seconds 0.5\n"
+      "expect camera.fieldOfView > 76\n"
+      "expect camera.fieldOfView < 99\n"
+      "seconds 1.5\n"
+      "expect camera.fieldOfView == 100\n");
+  EXPECT_TRUE(boost.passed) << boost.failure;
 }
 
 TEST(ScenarioRunTest, ButtonThatIsNotThereFailsItsLine) {
@@ -123,7 +175,8 @@ TEST(SnapshotTest, HoldsEverySection) {
   session.run(3);
   const nlohmann::json s = session.snapshot();
   for (const char* key :
-       {"frame", "time", "classes", "fields", "runner", "ui", "settings", "sounds", "log", "debuglog", "events", "scenes"})
+       {"frame", "time", "classes", "fields", "runner", "camera", "ui", "settings", "sounds", "log", "debuglog", "events",
+        "scenes"})
     EXPECT_TRUE(s.contains(key)) << key;
   EXPECT_EQ(s["frame"], 3);
   EXPECT_EQ(s["scenes"], nlohmann::json::array({"mainlv"}));
@@ -135,6 +188,7 @@ TEST(SnapshotTest, HoldsEverySection) {
   EXPECT_EQ(lookUp(s, "Playermuving.alowjupm"), true) << "an instance field";
   EXPECT_TRUE(lookUp(s, "Playermuving.posisonanimation.y").is_number());
   EXPECT_EQ(lookUp(s, "runner.anim.play"), nullptr) << "no run yet: the parameter was never set";
+  EXPECT_EQ(lookUp(s, "camera.fieldOfView"), 75);
 }
 
 TEST(SessionTest, RelaunchIsANewProcessOnTheSameDataAndTheSameOutsideWorld) {

@@ -71,6 +71,26 @@ expect sounds has coin
   EXPECT_EQ(s->steps[9].type, "has");
 }
 
+TEST(ScenarioParseTest, AnExpectedTextInQuotesHoldsSpaces) {
+  std::string error;
+  const auto s = parseScenario(
+      "expect ui.showsown.text == \"Sound On\"   # a label\n"
+      "expect ui.buy.text != \"BUY 10000\" ~ 0\n"
+      "expect ui.name.text == \"say \\\"hi\\\"\"\n"
+      "expect \"ui.two words.text\" == \"\"\n"
+      "set name string \"as written\"\n",
+      error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->steps.size(), 5u);
+  EXPECT_EQ(s->steps[0].value, "Sound On");
+  EXPECT_EQ(s->steps[1].value, "BUY 10000");
+  EXPECT_EQ(s->steps[1].type, "!=");
+  EXPECT_EQ(s->steps[2].value, "say \"hi\"");
+  EXPECT_EQ(s->steps[3].key, "ui.two words.text");
+  EXPECT_EQ(s->steps[3].value, "");
+  EXPECT_EQ(s->steps[4].value, "\"as written\"") << "a set string runs to the end of the line, quotes and all";
+}
+
 TEST(ScenarioParseTest, BadLinesNameTheirLineAndFault) {
   const std::pair<const char*, const char*> cases[] = {
       {"frames ten", "line 1: frames needs one number of 0 or more"},
@@ -101,6 +121,9 @@ TEST(ScenarioParseTest, BadLinesNameTheirLineAndFault) {
       {"installed", "line 1: installed needs one package name"},
       {"installed a b", "line 1: installed needs one package name"},
       {"relaunch now", "line 1: relaunch takes nothing"},
+      {"expect a == \"Sound On", "line 1: expect: a quoted text needs its closing quote"},
+      {"expect a == \"Sound\"On", "line 1: expect: a quoted text needs its closing quote"},
+      {"expect a == Sound On", "line 1: expect needs KEY OP VALUE [~ TOLERANCE]"},
   };
   for (const auto& [text, expected] : cases) {
     std::string error;
