@@ -15,7 +15,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path folder = [] {
     engine::log().setEcho(false);
-    auto f = std::filesystem::temp_directory_path() / ("railrun-fuzz-settings-" + std::to_string(::getpid()));
+    // On a memory file system SQLite's syncs cost nothing: some five times the inputs run.
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    const auto base = std::filesystem::is_directory(memory, ec) ? memory : std::filesystem::temp_directory_path();
+    auto f = base / ("railrun-fuzz-settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(f);
     return f;
   }();
