@@ -412,7 +412,8 @@ void ReplayPlayer::prepare(Engine& engine) const {
   const Screen& s = replay_.header.screen;
   engine.input().setScreen(s.width, s.height, s.dpi);
   Settings& settings = engine.settings();
-  for (const auto& [key, value] : replay_.header.settings)
+  for (const auto& entry : replay_.header.settings) {
+    const std::string& key = entry.first;  // clang before 16 captures no structured binding
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
@@ -420,7 +421,8 @@ void ReplayPlayer::prepare(Engine& engine) const {
           else if constexpr (std::is_same_v<T, float>) settings.setFloat(key, v);
           else settings.setString(key, v);
         },
-        value);
+        entry.second);
+  }
   // As the engine reads the file: comments and blank lines skipped, nothing from a bad line on.
   std::string error;
   for (std::string line : replay_.header.adNetworks) {
