@@ -251,9 +251,13 @@ TEST_F(AudioSourceTest, SourcesOutlivingTheirSystemAreLeftQuiet) {
   world.frame(kFrame);
   world.parts().audio = nullptr;
   audio.reset();  // a system that goes first forgets its sources
+  EXPECT_TRUE(s.isPlaying()) << "the source still knows its state";
   s.stop();
+  EXPECT_FALSE(s.isPlaying());
+  s.play();  // nothing to hand it to: it only keeps the state
+  EXPECT_TRUE(s.isPlaying());
   s.gameObject().setActive(false);
-  SUCCEED();
+  EXPECT_FALSE(s.gameObject().activeSelf());
 }
 
 TEST(AudioClipTest, SamplesAreSanitisedAndBadRatesRefused) {

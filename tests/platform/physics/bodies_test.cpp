@@ -245,9 +245,13 @@ TEST(PhysicsLifetime, EitherSideMayGoFirst) {
     o.addComponent<SphereCollider>();
     world->createObject("floor").addComponent<BoxCollider>(Vec3{10, 1, 10});
     for (int i = 0; i < 10; ++i) world->frame(1.0 / 60);
+    ASSERT_TRUE(physics->raycast({0, 20, 0}, {0, -1, 0})) << "the colliders are in the simulation when a side goes";
+    const Collider& collider = *o.getComponent<Collider>();
+    EXPECT_EQ(collider.attachedRigidbody(), o.getComponent<Rigidbody>());
     if (physicsFirst) {
       physics.reset();
       world->parts().physics = nullptr;
+      EXPECT_EQ(collider.attachedRigidbody(), nullptr) << "the simulation let go of its bodies as it went";
     }
     world.reset();
     physics.reset();
