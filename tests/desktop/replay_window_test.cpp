@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/desktop/replay_file.hpp"
+#include "platform/storage/settings.hpp"
 #include "tests/desktop/railrun_program.hpp"
 
 namespace engine {
@@ -57,30 +58,37 @@ class ReplayWindowTest : public ::testing::Test {
 };
 
 TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTheWindow) {
-  // The window's frames must be given up front, at 1/60 s each. A fresh data folder
-  // opens on the consent scene (Enter at 10 gives it), the boot scene, then the 5 s loading screen: the menu shows
-  // near frame 500 under the welcome panel. Esc at 560 passes it a second later, Esc at
-  // 580 the rate panel it leads to, Esc at 600 the daily reward that LATER opens; PLAY by
-  // mouse at 620, its start track long placed.
-  // The run begins 1.3 s later (near 700); in it keys, a mouse swipe and a Shift pair
-  // (a double tap) from 760 on.
+  // The window's frames must be given up front, at 1/60 s each, in a small window (the
+  // software renderer's time goes with the pixels). A data folder with the consent stored
+  // passes the consent scene at once, then the boot scene and the 5 s loading screen: the
+  // menu shows near frame 490 under the welcome panel. Esc at 550 passes it a second
+  // later, Esc at 570 the rate panel it leads to, Esc at 590 the daily reward that LATER
+  // opens; PLAY by mouse at 610, its start track
+  // long placed. The run begins 1.3 s later (near 690); in it keys, a mouse swipe and a
+  // Shift pair (a double tap) from 750 on.
+  fs::create_directories(folder / "data");
+  {
+    const auto stored = Settings::open(folder / "data" / "settings.db");
+    stored->setInt("ConsentAd", 1);
+    ASSERT_TRUE(stored->save());
+  }
   const fs::path recording = folder / "session.replay";
   const ProgramRun recorded = runRailrun(
-      "--mute --offline --seed 7 --frames 830 --data-dir " + quoted(folder / "data") + " --screenshot " +
+      "--mute --offline --seed 7 --size 640x360 --frames 820 --data-dir " + quoted(folder / "data") + " --screenshot " +
       quoted(folder / "recorded.png") + " --record " + quoted(recording) +
-      " --mouse down:640:595@620,up:640:595@622,down:640:500@770,move:640:420@771,move:640:330@772,up:640:330@773"
-      " --press enter@10,esc@560,esc@580,esc@600,left@760,shift@780,shift@786,down@800");
+      " --mouse down:320:297@610,up:320:297@612,down:320:250@760,move:320:210@761,move:320:165@762,up:320:165@763"
+      " --press esc@550,esc@570,esc@590,left@750,shift@770,shift@776,down@790");
   ASSERT_EQ(recorded.status, 0) << recorded.output;
   std::string error;
   const auto replay = readReplay(recording, &error);
   ASSERT_TRUE(replay) << error;
-  EXPECT_EQ(replay->frames.size(), 830u);
+  EXPECT_EQ(replay->frames.size(), 820u);
   int keys = 0, presses = 0;
   for (const ReplayEvent& e : replay->events) {
     keys += e.kind == ReplayEvent::Kind::Key;
     presses += e.kind == ReplayEvent::Kind::Pointer && e.pointer.kind == PointerEvent::Kind::Press;
   }
-  EXPECT_EQ(keys, 8);
+  EXPECT_EQ(keys, 7);
   EXPECT_EQ(presses, 2);
 
   const ProgramRun simulated = runProgram("railrun-sim", "--replay " + quoted(recording) + " --json");
@@ -88,11 +96,11 @@ TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTh
   EXPECT_NE(simulated.output.find("\"Playermuving.isplay\": true"), std::string::npos) << "a run went on";
 
   // In the window, with a data folder of its own that the replay must leave alone.
-  const ProgramRun windowed = runProgram("railrun", "--mute --frames 830 --screenshot " + quoted(folder / "replayed.png") +
+  const ProgramRun windowed = runProgram("railrun", "--mute --frames 820 --screenshot " + quoted(folder / "replayed.png") +
                                                         " --replay " + quoted(recording),
                                          "XDG_DATA_HOME=" + quoted(folder / "home"));
   ASSERT_EQ(windowed.status, 0) << windowed.output;
-  EXPECT_NE(windowed.output.find("replayed 830 of 830 frames"), std::string::npos) << windowed.output;
+  EXPECT_NE(windowed.output.find("replayed 820 of 820 frames"), std::string::npos) << windowed.output;
   EXPECT_EQ(readAll(folder / "replayed.png"), readAll(folder / "recorded.png")) << "the same last frame";
   EXPECT_TRUE(fs::is_empty(folder / "home")) << "a replay stores nothing";
 
@@ -105,7 +113,7 @@ TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTh
   const ProgramRun simulatedOther = runProgram("railrun-sim", "--replay " + quoted(other));
   EXPECT_EQ(simulatedOther.status, 1) << simulatedOther.output;
   const ProgramRun windowedOther =
-      runRailrun("--mute --frames 830 --screenshot " + quoted(folder / "changed.png") + " --replay " + quoted(other));
+      runRailrun("--mute --frames 820 --screenshot " + quoted(folder / "changed.png") + " --replay " + quoted(other));
   EXPECT_EQ(windowedOther.status, 1) << windowedOther.output;
   EXPECT_NE(windowedOther.output.find(other.string() + ": the replay ended in another state than its recording\n"),
             std::string::npos)
