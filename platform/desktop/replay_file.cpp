@@ -184,9 +184,9 @@ bool parseEvent(std::string_view kind, std::string_view rest, ReplayEvent& e) {
   return false;
 }
 
-// Takes a replay line by line as it is read, so that what a file costs is what it
-// holds; only the answer decides the order of the reasons: the first two lines, then
-// the checksum, then the first line that cannot be read.
+// Takes a replay a line at a time as it is read, so that reading costs what the replay
+// holds. The reasons keep the order of a whole-file check: the first two lines, then the
+// checksum, then the first line that cannot be read.
 class ReplayReader {
  public:
   // The next line, without its '\n'; false once the file is refused whatever follows.
