@@ -159,7 +159,7 @@ std::string parseLine(const std::vector<std::string>& w, const std::filesystem::
     step.type = w[2];
     step.value = w[3];
     if (!isOperator(step.type))
-      return "expect operator must be one of == != < <= > >= has lacks, not " + step.type;
+      return "expect operator must be one of == != < <= > >= has lacks, not " + shownText(step.type);
     if (n == 6 && (w[4] != "~" || !number(5, step.tolerance) || step.tolerance < 0))
       return "expect tolerance is written ~ NUMBER";
     return "";
@@ -246,6 +246,13 @@ std::string parseLine(const std::vector<std::string>& w, const std::filesystem::
 }
 
 }  // namespace
+
+std::string shownText(const std::string& text) {
+  const bool plain = !text.empty() && std::none_of(text.begin(), text.end(), [](unsigned char c) {
+    return c == '"' || std::isspace(c) || std::iscntrl(c);
+  });
+  return plain ? text : nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 const std::vector<std::string>& powerupNames() {
   static const std::vector<std::string> names{"magnet", "sneakers", "x2", "flight", "jetpack", "hoverboard", "box", "key"};

@@ -58,6 +58,10 @@ struct Scenario {
   std::vector<Step> steps;
 };
 
+// A text as an expect line writes it, so that a message shows it on one line: as it is,
+// or in quotes (a JSON string) where it holds a space, a quote or a control character.
+std::string shownText(const std::string& text);
+
 // Parses a whole scenario, reading the files its steps name relative to folder; on a bad
 // line, returns nothing and sets error to "line N: what is wrong".
 std::optional<Scenario> parseScenario(std::string_view text, std::string& error,

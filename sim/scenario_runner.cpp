@@ -1,7 +1,6 @@
 #include "sim/scenario_runner.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -54,14 +53,7 @@ engine::Vec2 pointOf(engine::HeadlessHost& host, const Step& step) {
   return step.x < 0 ? host.screenCentre() : engine::Vec2{step.x, step.y};
 }
 
-// A text as an expect line writes it: quoted where it holds a space.
-std::string shown(const std::string& text) {
-  const bool plain = !text.empty() && text[0] != '"' &&
-                     std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-  return plain ? text : nlohmann::json(text).dump();
-}
-
-std::string describe(const nlohmann::json& v) { return v.is_string() ? shown(v.get<std::string>()) : v.dump(); }
+std::string describe(const nlohmann::json& v) { return v.is_string() ? shownText(v.get<std::string>()) : v.dump(); }
 
 }  // namespace
 
@@ -133,8 +125,8 @@ ScenarioResult runScenario(const Scenario& scenario, Session& session,
       case Step::Kind::Expect: {
         const nlohmann::json actual = session.value(step.key);
         if (!expectationHolds(step, actual))
-          return {false, "line " + std::to_string(step.line) + ": expected " + step.key + " " + step.type + " " +
-                             shown(step.value) + (step.tolerance > 0 ? fmt::format(" ~ {}", step.tolerance) : "") +
+          return {false, "line " + std::to_string(step.line) + ": expected " + shownText(step.key) + " " + step.type + " " +
+                             shownText(step.value) + (step.tolerance > 0 ? fmt::format(" ~ {}", step.tolerance) : "") +
                              ", got " + describe(actual)};
         break;
       }

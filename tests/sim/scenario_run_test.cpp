@@ -108,6 +108,9 @@ TEST(ScenarioRunTest, QuotedTextsHoldSpacesAndFailuresQuoteThem) {
       "expect ui.showsown.text == \"Sound OFF\"\n");
   EXPECT_FALSE(result.passed);
   EXPECT_EQ(result.failure, "line 6: expected ui.showsown.text == \"Sound OFF\", got \"Sound On\"");
+  EXPECT_EQ(play("frames 1\nexpect \"no\\nsuch\" == \"two\\nlines\"\n").failure,
+            "line 2: expected \"no\\nsuch\" == \"two\\nlines\", got null")
+      << "one line, whatever the texts hold";
 }
 
 // The boost widens the camera's view from 75 to 100 degrees, a degree each 0.05 s of

@@ -124,6 +124,7 @@ TEST(ScenarioParseTest, BadLinesNameTheirLineAndFault) {
       {"expect a == \"Sound On", "line 1: expect: a quoted text needs its closing quote"},
       {"expect a == \"Sound\"On", "line 1: expect: a quoted text needs its closing quote"},
       {"expect a == Sound On", "line 1: expect needs KEY OP VALUE [~ TOLERANCE]"},
+      {"expect a \"two\\nlines\" b", "line 1: expect operator must be one of == != < <= > >= has lacks, not \"two\\nlines\""},
   };
   for (const auto& [text, expected] : cases) {
     std::string error;
