@@ -2,8 +2,6 @@
 // a GIF description and a frame file. A record is used only when it adds up; otherwise it
 // is removed. Never a crash, and nothing outside the cache folder is touched.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,13 +10,11 @@
 #include <string_view>
 
 #include "ads/house_ad_cache.hpp"
-#include "platform/core/log.hpp"
+#include "tests/fuzz/fuzz_folder.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path folder = [] {
-    engine::log().setEcho(false);
-    return std::filesystem::temp_directory_path() / ("railrun-fuzz-cache-" + std::to_string(::getpid()));
-  }();
+  static const FuzzFolder fuzzFolder("cache");
+  const std::filesystem::path& folder = fuzzFolder.path();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const std::string_view input(reinterpret_cast<const char*>(data), size);
