@@ -63,9 +63,8 @@ TEST_F(ReplayWindowTest, AScriptedSessionReplaysIdenticallyInTheSimulatorAndInTh
   // passes the consent scene at once, then the boot scene and the 5 s loading screen: the
   // menu shows near frame 490 under the welcome panel. Esc at 550 passes it a second
   // later, Esc at 570 the rate panel it leads to, Esc at 590 the daily reward that LATER
-  // opens; PLAY by mouse at 610, its start track
-  // long placed. The run begins 1.3 s later (near 690); in it keys, a mouse swipe and a
-  // Shift pair (a double tap) from 750 on.
+  // opens; PLAY by mouse at 610, its start track long placed. The run begins 1.3 s later
+  // (near 690); in it keys, a mouse swipe and a Shift pair (a double tap) from 750 on.
   fs::create_directories(folder / "data");
   {
     const auto stored = Settings::open(folder / "data" / "settings.db");
