@@ -13,6 +13,7 @@
 #include "adconfig/string_cipher.hpp"
 #include "platform/core/bounded_read.hpp"
 #include "platform/core/parse_number.hpp"
+#include "platform/input/screen_size.hpp"
 #include "platform/services/ad_networks.hpp"
 
 namespace sim {
@@ -93,6 +94,16 @@ std::string parseServe(const std::vector<std::string>& w, const std::filesystem:
   return "";
 }
 
+std::string parseScreen(const std::vector<std::string>& w, Step& step) {
+  step.kind = Step::Kind::Screen;
+  const std::string given = w.size() == 3 ? w[1] + "x" + w[2] : "";
+  const auto size = engine::parseScreenSize(given);
+  if (!size) return "screen needs W H in pixels, each 16 to 99999";
+  step.x = size->width;
+  step.y = size->height;
+  return "";
+}
+
 // Parses one non-empty line into step; returns an error text or "".
 std::string parseLine(const std::vector<std::string>& w, const std::filesystem::path& folder, Step& step) {
   const std::string& verb = w[0];
@@ -146,6 +157,7 @@ std::string parseLine(const std::vector<std::string>& w, const std::filesystem::
     if (n != 3 || !number(1, step.x) || !number(2, step.y)) return verb + " needs X Y in pixels";
     return "";
   }
+  if (verb == "screen") return parseScreen(w, step);
   if (verb == "button") {
     step.kind = Step::Kind::Button;
     if (n != 2) return "button needs one object name";

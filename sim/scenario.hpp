@@ -36,6 +36,7 @@ struct Step {
     Serve,      // serve URL FILE | serve URL enciphered FILE | serve URL fail   (a download's answer)
     Installed,  // installed PACKAGE                   (an app on the device)
     Relaunch,   // relaunch                            (the game started again on the same data)
+    Screen,     // screen W H                          (the window resized to W x H pixels)
   };
   Kind kind;
   int line = 0;
@@ -45,7 +46,7 @@ struct Step {
   std::string type;       // Set: int, float or string; Expect: the operator; Serve: "fail" or ""
   std::string value;      // Set, Expect and Field: the value as written; AdFill: the script line
   double number = 0;      // Frames, Seconds, TimeScale; Set: the int or float value
-  double x = -1, y = -1;  // Tap, Press, Release (-1: the screen centre)
+  double x = -1, y = -1;  // Tap, Press, Release (-1: the screen centre); Screen: the width and height
   double tolerance = 0;   // Expect
   std::vector<double> args;  // Place: X AHEAD [Y]; Put: X Y Z [VX VY VZ]
   std::vector<std::uint8_t> bytes;  // Serve: the answer's body

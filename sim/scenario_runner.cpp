@@ -94,7 +94,8 @@ ScenarioResult runScenario(const Scenario& scenario, Session& session,
     // happens apply to the scene's first frame.
     const bool staging = step.kind == Step::Kind::Set || step.kind == Step::Kind::Scene ||
                          step.kind == Step::Kind::Network || step.kind == Step::Kind::AdFill ||
-                         step.kind == Step::Kind::Serve || step.kind == Step::Kind::Installed;
+                         step.kind == Step::Kind::Serve || step.kind == Step::Kind::Installed ||
+                         step.kind == Step::Kind::Screen;
     if (!staging && !session.begun()) session.begin();
     const std::uint64_t frameBefore = session.world().time().frameCount;
     std::string why;
@@ -171,6 +172,9 @@ ScenarioResult runScenario(const Scenario& scenario, Session& session,
         session.stage([package = step.key](engine::Engine& e) { e.services().markAppInstalled(package); });
         break;
       case Step::Kind::Relaunch: session.relaunch(); continue;
+      case Step::Kind::Screen:
+        session.setScreen({static_cast<int>(step.x), static_cast<int>(step.y)});
+        break;
     }
     if (!why.empty()) return failed(step, why);
     // `sounds` lists what the latest step that ran frames started.

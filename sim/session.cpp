@@ -9,6 +9,7 @@
 
 #include "platform/core/class_state.hpp"
 #include "platform/core/log.hpp"
+#include "platform/input/input.hpp"
 #include "platform/core/world.hpp"
 #include "platform/media/sprite_store.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -34,6 +35,8 @@ engine::EngineOptions engineOptions(const SessionOptions& o, const std::filesyst
   e.seed = o.seed;
   e.dataFolder = folder;
   e.sound = false;
+  e.screenWidth = o.screen.width;
+  e.screenHeight = o.screen.height;
   if (o.offline) e.networkReachable = false;
   e.assetFolder = o.assetFolder.empty() ? engine::assetFolderBesideProgram() : o.assetFolder;
   if (o.networkReachable) e.networkReachable = o.networkReachable;
@@ -79,6 +82,11 @@ Session::~Session() {
     std::error_code ignored;
     std::filesystem::remove_all(tempFolder_, ignored);
   }
+}
+
+void Session::setScreen(engine::ScreenSize size) {
+  options_.screen = size;
+  engine().input().setScreen(size.width, size.height);
 }
 
 int Session::sceneIndex(const std::string& scene, std::string* error) const {

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/input/screen_size.hpp"
 #include "platform/scene/headless_host.hpp"
 
 namespace engine {
@@ -31,6 +32,7 @@ struct SessionOptions {
   bool offline = false;
   std::filesystem::path assetFolder;  // empty: the build's, beside the program
   std::optional<bool> networkReachable;  // overrides offline and the interface check (replays)
+  engine::ScreenSize screen{1280, 720};  // pixels; kept across relaunches, like the device
 };
 
 class Session {
@@ -58,6 +60,9 @@ class Session {
   // The game quits and starts again as a new process would: the settings saved, the
   // class-wide state and the logs fresh, the same data folder, the start scene loaded.
   void relaunch();
+  // Resizes the screen now, as a window's resize would: the canvases rescale at once.
+  void setScreen(engine::ScreenSize size);
+  engine::ScreenSize screen() const { return options_.screen; }
   // Presses the menu's play button; false when it is not there or not pressable.
   bool startRun();
   // The runner's root object, or null while no game scene runs.

@@ -22,8 +22,11 @@
 #include "platform/graphics/camera.hpp"
 #include "platform/graphics/mesh_renderer.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "runner/playermuving.hpp"
 #include "sim/fields.hpp"
+#include "sim/layout_check.hpp"
 
 namespace sim {
 namespace {
@@ -39,7 +42,18 @@ nlohmann::json lastLines(const std::deque<std::string>& lines) {
   return out;
 }
 
+// Where a seen UI object lies on screen and, for a text, the size its text takes there.
+void addPlace(nlohmann::json& entry, const engine::GameObject& o, const engine::Graphic& graphic, float screenHeight) {
+  const auto* rect = o.getComponent<engine::RectTransform>();
+  if (!rect) return;
+  entry["rect"] = topLeftRect(rect->screenRect(), screenHeight);
+  if (const auto* text = dynamic_cast<const engine::Text*>(&graphic))
+    if (const auto extent = textExtentOf(*text))
+      entry["text_size"] = {{"width", extent->size.x}, {"height", extent->size.y}};
+}
+
 nlohmann::json uiObjects(const engine::World& world) {
+  const float screenHeight = static_cast<float>(world.input().screenHeight());
   nlohmann::json out = nlohmann::json::object();
   for (const auto& o : world.objects()) {
     const auto* graphic = o->getComponent<engine::Graphic>();
@@ -49,6 +63,7 @@ nlohmann::json uiObjects(const engine::World& world) {
     if (out.contains(o->name()) && out[o->name()]["visible"].get<bool>() && !visible) continue;
     nlohmann::json entry{{"visible", visible}};
     if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) entry["text"] = text->text;
+    if (visible) addPlace(entry, *o, *graphic, screenHeight);
     out[o->name()] = std::move(entry);
   }
   return out;

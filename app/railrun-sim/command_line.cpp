@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/input/screen_size.hpp"
+
 namespace railrun_sim {
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStatus) {
@@ -15,6 +17,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
   auto* scene = app.add_option("--scene", c.scene, "Scene to start: build index or name (default 4, the game scene)");
   auto* dt = app.add_option("--dt", c.dt, "Real seconds per frame (default 1/60)")->check(CLI::Range(1e-4, 1.0));
   auto* seed = app.add_option("--seed", c.seed, "Seed of the random numbers (default 1)");
+  std::string size;
+  auto* sizeOption = app.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT (default: 1280x720)");
   auto* dataDir = app.add_option("--data-dir", c.dataDir,
                  "Data folder (settings, analytics); default: a fresh temporary one, removed at exit. One running copy "
                  "(of railrun or railrun-sim) uses it at a time; another exits 1");
@@ -35,13 +39,19 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
                  "in a fresh temporary data folder; exit 1 when it ends in another state than the recording did, 2 "
                  "when the file is refused")
       ->check(CLI::ExistingFile)
-      ->excludes(scene, dt, seed, dataDir, frames, seconds, offline, scenario, bot, bench);
+      ->excludes(scene, dt, seed, sizeOption, dataDir, frames, seconds, offline, scenario, bot, bench);
   app.footer(
       "Without --frames or --seconds a run lasts 10 s (--bot: 60 s), or just the scenario's steps.\n"
       "Exit status: 0 done, 1 an expect failed (or the scenario could not be played, or the data folder is in use),\n"
       "2 bad arguments or scenario.\n");
   try {
     app.parse(argc, argv);
+    if (!size.empty()) {
+      const auto parsed = engine::parseScreenSize(size);
+      if (!parsed) throw CLI::ValidationError("--size", engine::screenSizeError(size));
+      c.width = parsed->width;
+      c.height = parsed->height;
+    }
   } catch (const CLI::ParseError& e) {
     exitStatus = app.exit(e) == 0 ? 0 : 2;
     return std::nullopt;

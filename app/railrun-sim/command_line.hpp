@@ -23,6 +23,7 @@ struct CommandLine {
   bool bench = false;
   bool allocSites = false;           // debug: where steady frames allocate
   bool log = false;                  // echo the engine log to stderr
+  int width = 1280, height = 720;    // the screen, pixels
 };
 
 // Parses argv. Returns the options, or the exit status when the program should stop

@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
   options.frameSeconds = command->dt;
   options.dataFolder = command->dataDir;
   options.offline = command->offline;
+  options.screen = {command->width, command->height};
   sim::Session session(options);
   if (const std::string& inUse = session.engine().folderInUse(); !inUse.empty()) {
     std::fprintf(stderr, "railrun-sim: %s; quit it or choose another --data-dir\n", inUse.c_str());

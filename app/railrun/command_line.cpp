@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/desktop/key_names.hpp"
+#include "platform/input/screen_size.hpp"
 
 namespace railrun {
 namespace {
@@ -149,12 +150,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
   try {
     app.parse(argc, argv);
     if (!size.empty()) {
-      std::smatch m;
-      if (!std::regex_match(size, m, std::regex(R"((\d{1,5})x(\d{1,5}))")) || std::stoi(m[1]) < 16 ||
-          std::stoi(m[2]) < 16)
-        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT of at least 16x16, such as 1280x720, not " + size);
-      c.width = std::stoi(m[1]);
-      c.height = std::stoi(m[2]);
+      const auto parsed = engine::parseScreenSize(size);
+      if (!parsed) throw CLI::ValidationError("--size", engine::screenSizeError(size));
+      c.width = parsed->width;
+      c.height = parsed->height;
     }
     if (!presses.empty()) c.presses = parsePresses(presses);
     for (const std::string& click : clicks) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/font_atlas.hpp"
 #include "platform/desktop/frame_time_display.hpp"
 #include "platform/desktop/frame_times.hpp"
 #include "platform/desktop/gamepad_mapper.hpp"
@@ -40,8 +41,8 @@ struct DesktopOptions {
   // Anti-aliasing samples per pixel; 0 for none; -1: 4 on a graphics card, none on a
   // software renderer, where they cost more than the rest of the frame.
   int samples = -1;
-  std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  std::filesystem::path boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  std::filesystem::path font = kDefaultFont;
+  std::filesystem::path boldFont = kDefaultBoldFont;
   KeyboardMapping keys;
   std::filesystem::path screenshot;  // screenshot mode when set
   int frames = 1;                    // frames before the screenshot

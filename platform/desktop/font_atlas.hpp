@@ -16,6 +16,10 @@
 
 namespace engine {
 
+// The fonts every text is drawn in unless told otherwise.
+inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 class FontAtlas {
  public:
   static constexpr int kAtlasSize = 1024;  // pixels, square

@@ -1,6 +1,10 @@
 #include "platform/desktop/text_layout.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <glm/geometric.hpp>
 
 namespace engine {
 namespace {
@@ -85,6 +89,7 @@ void TextLayout::breakLines(std::string_view text, const TextStyle& style, float
 void TextLayout::layout(std::string_view text, const TextStyle& style, const Rect& rect, std::vector<GlyphQuad>& out) {
   out.clear();
   lastSize_ = Vec2(0.0f);
+  lastBlock_ = {rect.centre(), rect.centre()};
   if (text.empty() || style.fontSize <= 0) return;
   const Vec2 size = rect.size();
   breakLines(text, style, size.x);
@@ -101,6 +106,8 @@ void TextLayout::layout(std::string_view text, const TextStyle& style, const Rec
   const float hx = horizontalFraction(style.alignment);
   const float vy = verticalFraction(style.alignment);
   const float top = rect.min.y + blockHeight + (size.y - blockHeight) * vy;
+  const float left = rect.min.x + (size.x - blockWidth) * hx;
+  lastBlock_ = {{left, top - blockHeight}, {left + blockWidth, top}};
   float baseline = top - ascent;
   for (const Line& line : lines_) {
     float pen = rect.min.x + (size.x - line.width) * hx;
@@ -121,6 +128,36 @@ void TextLayout::layout(std::string_view text, const TextStyle& style, const Rec
     }
     baseline -= lineHeight;
   }
+}
+
+TextLayout::Extent TextLayout::measure(const Text& text, const RectTransform& rect) {
+  layout(text.text, TextStyle::of(text), rect.localRect(), measured_);
+  const glm::mat3 toScreen = rect.localToScreen();
+  Extent e{lastSize_ * Vec2{glm::length(Vec2(toScreen[0])), glm::length(Vec2(toScreen[1]))}, {}};
+  const Vec2 corners[] = {lastBlock_.min, {lastBlock_.min.x, lastBlock_.max.y}, lastBlock_.max,
+                          {lastBlock_.max.x, lastBlock_.min.y}};
+  e.screen = {Vec2{INFINITY}, Vec2{-INFINITY}};
+  for (Vec2 c : corners) {
+    const Vec2 p{toScreen * glm::vec3(c, 1)};
+    e.screen.min = glm::min(e.screen.min, p);
+    e.screen.max = glm::max(e.screen.max, p);
+  }
+  return e;
+}
+
+TextLayout* defaultTextLayout(std::string* error) {
+  struct Loaded {
+    FontAtlas font;
+    std::unique_ptr<TextLayout> layout;
+    std::string error;
+  };
+  static Loaded* loaded = [] {
+    auto* l = new Loaded;  // lives as long as the process, like the window's atlas
+    if (l->font.load(kDefaultFont, kDefaultBoldFont, &l->error)) l->layout = std::make_unique<TextLayout>(l->font);
+    return l;
+  }();
+  if (!loaded->layout && error) *error = loaded->error;
+  return loaded->layout.get();
 }
 
 }  // namespace engine

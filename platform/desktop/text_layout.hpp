@@ -4,6 +4,7 @@
 // Works in the rect's own units (canvas units), y up. Reuses its buffers: laying out
 // the same texts every frame allocates nothing once they have been seen.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct TextStyle {
   bool bold = false;
   bool wrap = true;
   TextAlignment alignment = TextAlignment::MiddleCenter;
+
+  static TextStyle of(const Text& text) { return {text.fontSize, text.bold, text.wrap, text.alignment}; }
 };
 
 class TextLayout {
@@ -34,6 +37,12 @@ class TextLayout {
   void layout(std::string_view text, const TextStyle& style, const Rect& rect, std::vector<GlyphQuad>& out);
   // The size of the laid-out block of the last layout(), rect units.
   Vec2 lastSize() const { return lastSize_; }
+  // Where a UI text lies on screen, laid out in its rect as the UI renderer draws it.
+  struct Extent {
+    Vec2 size;    // the laid-out block, pixels
+    Rect screen;  // the screen rectangle holding the block, pixels, origin bottom left
+  };
+  Extent measure(const Text& text, const RectTransform& rect);
 
  private:
   struct Line {
@@ -45,7 +54,13 @@ class TextLayout {
 
   FontAtlas& font_;
   std::vector<Line> lines_;
+  std::vector<GlyphQuad> measured_;
   Vec2 lastSize_{0.0f};
+  Rect lastBlock_;  // rect units
 };
+
+// A layout over the default fonts, loaded once per process on first use, for measuring
+// texts without a window; null (with the reason in *error) when the fonts cannot be read.
+TextLayout* defaultTextLayout(std::string* error = nullptr);
 
 }  // namespace engine

@@ -257,7 +257,7 @@ void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const R
 void UiRenderer::addText(const Text& text, const glm::mat3& toScreen, const Rect& rect, Color color) {
   if (text.text.empty()) return;
   useBatch(kText, white_);
-  layout_.layout(text.text, {text.fontSize, text.bold, text.wrap, text.alignment}, rect, glyphs_);
+  layout_.layout(text.text, TextStyle::of(text), rect, glyphs_);
   for (const GlyphQuad& g : glyphs_)
     addQuad(toScreen, g.min, g.max, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, color);
 }

@@ -1,0 +1,264 @@
+// Every screen at every window shape, laid out as a player sees it: one table of
+// screens, each brought up by a scenario (docs/scenarios.md) in a game launched at that
+// shape, checked by sim::checkLayout (overlaps, the window's edges, texts that do not
+// fit, small buttons, the banner's strip). Rows that fail today are listed once, in
+// kKnownFailures; a row there that passes fails the test, so that a fixed screen
+// leaves the list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/core/log.hpp"
+#include "sim/layout_check.hpp"
+#include "sim/scenario.hpp"
+#include "sim/scenario_runner.hpp"
+#include "sim/session.hpp"
+
+namespace {
+
+struct Shape {
+  int width, height;
+  std::string name() const { return fmt::format("{}x{}", width, height); }
+};
+
+const Shape kShapes[] = {{360, 800}, {390, 844}, {450, 800}, {800, 600}, {1000, 400}, {1280, 720}, {1920, 1080}, {2560, 1080}};
+constexpr Shape kPhone{360, 800};  // where buttons must take a fingertip
+constexpr float kFingertip = 44;   // pixels
+
+// A launch offline, the consent given before: consent, boot, the game's loading screen.
+const std::string kLaunch =
+    "scene consent\n"
+    "set ConsentAd int 1\n"
+    "network off\n"
+    "adfill * * fail\n";
+// The menu of a player who has been greeted and asked to rate: only the daily calendar shows first.
+const std::string kMenu = kLaunch +
+    "set WellcomeReward int 1\n"
+    "set RatePanal int 1\n"
+    "seconds 9.5\n"
+    "button closedaily\n"
+    "frames 2\n"
+    "expect ui.startbutton.visible == true\n";
+// A run past its start, the tutorial done before.
+const std::string kRun = kLaunch +
+    "set WellcomeReward int 1\n"
+    "set RatePanal int 1\n"
+    "set hd int 1\n"
+    "seconds 9.5\n"
+    "start\n"
+    "seconds 3\n";
+// A run that crashes into a barrier: the continue offer comes 0.25 s after the crash.
+const std::string kCrash = kRun +
+    "clear track\n"
+    "field Makesupway.checkshowx 100000\n"
+    "place thanhchanthap 0 24\n"
+    "seconds 2.2\n"
+    "expect Playermuving.isplay == false\n";
+
+// The scenario with one more line of ad fill, for the loads of the whole launch.
+std::string withFill(std::string scenario, const char* adfill) {
+  const std::string all = "adfill * * fail\n";
+  return scenario.insert(scenario.find(all) + all.size(), std::string("adfill ") + adfill + "\n");
+}
+
+// With native ads filling and allowed from the start, as a boot with network would allow them.
+std::string withNatives(const std::string& scenario) {
+  std::string out = withFill(scenario, "fb native ok 0.3");
+  return out.insert(std::min(out.find("seconds "), out.size()), "field NativeAdTest.native_Start true\n");
+}
+
+struct Screen {
+  const char* name;
+  std::string scenario;  // brings the screen up and checks that it shows
+  // Names (as the faults give them) meant to overlap: effects behind their card, and the like.
+  std::vector<std::pair<std::string, std::string>> mayOverlap;
+};
+
+const std::vector<Screen>& screens() {
+  static const std::vector<Screen> all = {
+      {"consent", "scene consent\nnetwork off\nseconds 1\nexpect ui.consentok.visible == true\n", {}},
+      {"splash", kLaunch + "seconds 1.5\nexpect ui.splashbackground.visible == true\n", {}},
+      {"loading", kLaunch + "seconds 5\nexpect ui.paneloading.visible == true\n", {}},
+      {"welcome", kLaunch + "seconds 9.5\nexpect ui.GetReward.visible == true\n", {}},
+      {"rate", kLaunch + "seconds 9.5\nbutton GetReward\nframes 2\nexpect ui.ratenow.visible == true\n", {}},
+      {"daily", kLaunch + "set WellcomeReward int 1\nset RatePanal int 1\nseconds 9.5\nexpect ui.claim.visible == true\n",
+       {}},
+      {"daily claimed", kLaunch + "set WellcomeReward int 1\nset RatePanal int 1\nseconds 9.5\nbutton claim\n"
+                                  "frames 2\nexpect ui.taken.visible == true\n", {}},
+      {"gift", kMenu + "button giftbutton\nframes 2\nexpect ui.OpenGift.visible == true\n", {}},
+      {"gift opened", kMenu + "button giftbutton\nframes 2\nbutton OpenGift\nseconds 2\nexpect ui.closegift.visible == true\n",
+       {}},
+      {"hoverboards", kMenu + "button btnbuyvan\nframes 2\nexpect ui.clicthebtnbuyvan.visible == true\n", {}},
+      {"menu", kMenu, {}},
+      {"shop upgrades", kMenu + "button btnopenshop\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
+      {"shop items", kMenu + "button btnopenshop\nbutton tabITEMS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
+      {"shop heroes", kMenu + "button btnopenshop\nbutton tabHEROES\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
+      {"shop outfits", kMenu + "button btnopenshop\nbutton tabOUTFITS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
+      {"shop coins", kMenu + "button btnopenshop\nbutton tabCOINS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
+      {"missions", kMenu + "button btnmissions\nframes 2\nexpect ui.closemissions.visible == true\n", {}},
+      {"settings", kMenu + "button btnsetting\nframes 2\nexpect ui.closeonthesetting.visible == true\n", {}},
+      {"privacy", kMenu + "button privacyButton\nframes 2\nexpect ui.privacyclose.visible == true\n", {}},
+      {"withdrawal", kMenu + "button privacyButton\nframes 2\nbutton privacywithdraw\nframes 2\n"
+                             "expect ui.withdrawno.visible == true\n", {}},
+      {"quit", kMenu + "button btnquit\nframes 2\nexpect ui.quitno.visible == true\n", {}},
+      {"pause", kRun + "button pause\nframes 2\nexpect ui.Resume.visible == true\n", {}},
+      {"resume countdown", kRun + "button pause\nframes 2\nbutton Resume\nframes 10\nexpect ui.delaysecon.visible == true\n",
+       {}},
+      {"headstart", kLaunch + "set WellcomeReward int 1\nset RatePanal int 1\nset hd int 1\nset fly int 3\n"
+                              "seconds 9.5\nstart\nseconds 3.6\nexpect ui.CountItemFly.visible == true\n", {}},
+      {"hud", kRun + "seconds 2\nexpect ui.pause.visible == true\n", {}},
+      {"continue", kCrash + "expect ui.ontheseleckey.visible == true\n", {}},
+      {"new high score", kCrash + "seconds 4.5\nexpect ui.tabtabcontinued.visible == true\n", {}},
+      {"results", kCrash + "seconds 4.5\nbutton tabtabcontinued\nseconds 1.5\nexpect ui.Playagainshowhide.visible == true\n",
+       {}},
+      {"mystery box", kMenu + "button btnopenshop\nbutton tabITEMS\nframes 2\nbutton MysteryBoxbuy\nframes 2\n"
+                              "expect ui.box.visible == true\n", {}},
+      {"mystery box prize", kMenu + "button btnopenshop\nbutton tabITEMS\nframes 2\nbutton MysteryBoxbuy\nframes 2\n"
+                                    "button box\nseconds 2\nexpect ui.closebox.visible == true\n",
+       {{"showieffcts", "*"}}},  // the prize's rays shine behind it
+      {"test interstitial", withFill(kCrash, "chartboost interstitial ok 0.2") + "seconds 5\n"
+                                "expect ads.shown.network == chartboost\n", {}},
+      {"test rewarded", withFill(kCrash, "fb rewarded ok 0.2") + "seconds 4.5\nbutton tabtabcontinued\nseconds 1.5\n"
+                        "button watchvideo\nframes 2\nexpect ads.shown.kind == rewarded\n", {}},
+      {"test banner", withFill(kMenu, "admob banner ok 0.2") + "expect ads.banners.admob-smart == bottom\n", {}},
+      {"native loading", withNatives(kLaunch) + "seconds 7.8\n"
+                         "expect object.nativeloading/body.active == true\n", {}},
+      {"native exit", withNatives(kMenu) + "button btnquit\nseconds 2.5\n"
+                      "expect object.nativeexit/body.active == true\n", {}},
+      {"native pause", withNatives(kRun) + "button pause\nseconds 2.5\n"
+                       "expect object.nativepause/body.active == true\n", {}},
+      {"ad test panel", "scene adstest\nnetwork off\nseconds 1\nexpect ui.adstestcard.visible == true\n", {}},
+  };
+  return all;
+}
+
+const std::set<std::string> kEveryShape = {"360x800",  "390x844",  "450x800",   "800x600",
+                                           "1000x400", "1280x720", "1920x1080", "2560x1080"};
+
+// The screens, and their shapes, that lay out badly today: each must still fail, so a
+// fixed screen has to leave this list.
+const std::map<std::string, std::set<std::string>> kKnownFailures = {
+    {"consent", {"360x800"}},
+    {"splash", kEveryShape},
+    {"loading", kEveryShape},
+    {"daily claimed", kEveryShape},
+    {"gift", kEveryShape},
+    {"menu", {"360x800", "390x844", "450x800", "800x600"}},
+    {"shop upgrades", kEveryShape},
+    {"shop items", {"360x800", "1000x400", "1280x720", "1920x1080", "2560x1080"}},
+    {"shop heroes", kEveryShape},
+    {"shop outfits", kEveryShape},
+    {"shop coins", {"360x800", "1000x400", "1280x720", "1920x1080", "2560x1080"}},
+    {"missions", kEveryShape},
+    {"privacy", {"360x800", "390x844"}},
+    {"headstart", kEveryShape},
+    {"hud", kEveryShape},
+    {"continue", {"1000x400", "1280x720", "1920x1080", "2560x1080"}},
+    {"new high score", {"1000x400", "1280x720", "1920x1080", "2560x1080"}},
+    {"results", {"360x800", "1000x400", "1280x720", "1920x1080", "2560x1080"}},
+    {"mystery box prize", {"1000x400", "1280x720", "1920x1080", "2560x1080"}},
+    {"test interstitial", {"360x800", "390x844"}},
+    {"test rewarded", {"360x800", "390x844"}},
+    {"test banner", {"360x800", "390x844", "450x800", "800x600"}},
+    {"native loading", {"360x800"}},
+    {"native exit", {"360x800", "1000x400", "2560x1080"}},
+    {"native pause", {"360x800", "390x844", "450x800", "800x600"}},
+    {"ad test panel", {"360x800", "390x844", "450x800", "1000x400"}},
+};
+
+bool knownToFail(const Screen& screen, const Shape& shape) {
+  const auto it = kKnownFailures.find(screen.name);
+  return it != kKnownFailures.end() && it->second.contains(shape.name());
+}
+
+struct Row {
+  bool shown = false;
+  std::string why;  // the scenario's failure
+  std::vector<sim::LayoutFault> faults;
+};
+
+Row layOut(const Screen& screen, const Shape& shape) {
+  Row row;
+  std::string error;
+  const std::optional<sim::Scenario> scenario = sim::parseScenario(screen.scenario, error);
+  if (!scenario) {
+    row.why = error;
+    return row;
+  }
+  sim::SessionOptions options;
+  options.screen = {shape.width, shape.height};
+  sim::Session session(options);
+  const sim::ScenarioResult result = sim::runScenario(*scenario, session, [](const nlohmann::json&) {});
+  if (!result.passed) {
+    row.why = result.failure;
+    return row;
+  }
+  row.shown = true;
+  sim::LayoutRules rules;
+  rules.mayOverlap = screen.mayOverlap;
+  if (shape.width == kPhone.width && shape.height == kPhone.height) rules.smallestButtonSide = kFingertip;
+  row.faults = sim::checkLayout(session.world(), rules);
+  return row;
+}
+
+class LayoutTest : public ::testing::TestWithParam<Screen> {
+ protected:
+  void SetUp() override { engine::log().setEcho(false); }
+};
+
+TEST_P(LayoutTest, EveryShape) {
+  const Screen& screen = GetParam();
+  for (const Shape& shape : kShapes) {
+    const Row row = layOut(screen, shape);
+    const std::string where = fmt::format("{} at {}", screen.name, shape.name());
+    ASSERT_TRUE(row.shown) << where << ": the screen did not come up: " << row.why;
+    for (const sim::LayoutFault& fault : row.faults) std::cout << where << ": " << sim::describe(fault) << "\n";
+    if (knownToFail(screen, shape))
+      EXPECT_FALSE(row.faults.empty()) << where << " lays out well now: take it out of kKnownFailures";
+    else
+      EXPECT_TRUE(row.faults.empty()) << where << " has " << row.faults.size() << " layout faults (listed above)";
+  }
+}
+
+TEST(LayoutTable, KnownFailuresNameScreensAndShapesOfTheTable) {
+  for (const auto& [name, shapes] : kKnownFailures) {
+    EXPECT_TRUE(std::any_of(screens().begin(), screens().end(), [&](const Screen& s) { return s.name == name; }))
+        << name;
+    for (const std::string& shape : shapes) EXPECT_TRUE(kEveryShape.contains(shape)) << name << " at " << shape;
+  }
+}
+
+// A window resized while a screen shows lays it out as one opened at that size.
+TEST(LayoutTable, AResizedScreenLaysOutAsOneLaunchedAtItsSize) {
+  engine::log().setEcho(false);
+  const Screen& menu = *std::find_if(screens().begin(), screens().end(), [](const Screen& s) { return s.name == std::string("menu"); });
+  const Shape portrait{450, 800};
+  Screen resized = menu;
+  resized.scenario += "screen 450 800\nframes 2\n";
+  const auto described = [](const Row& row) {
+    std::vector<std::string> out;
+    for (const sim::LayoutFault& f : row.faults) out.push_back(sim::describe(f));
+    return out;
+  };
+  const Row launched = layOut(menu, portrait);
+  ASSERT_FALSE(launched.faults.empty());  // today's menu, broken in portrait
+  EXPECT_EQ(described(layOut(resized, Shape{1280, 720})), described(launched));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(screens()), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name)
+    if (c == ' ') c = '_';
+  return name;
+});
+
+}  // namespace
