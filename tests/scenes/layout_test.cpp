@@ -56,6 +56,8 @@ const std::string kRun = kLaunch +
     "seconds 9.5\n"
     "start\n"
     "seconds 3\n";
+// The gauge's needle sweeps over the dial's number.
+const std::vector<std::pair<std::string, std::string>> kGauge = {{"_Showloaddelay", "kim"}};
 // A run that crashes into a barrier: the continue offer comes 0.25 s after the crash.
 const std::string kCrash = kRun +
     "clear track\n"
@@ -83,6 +85,8 @@ struct Screen {
   std::vector<std::pair<std::string, std::string>> mayOverlap;
 };
 
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> all = {
       {"consent", "scene consent\nnetwork off\nseconds 1\nexpect ui.consentok.visible == true\n", {}},
@@ -99,7 +103,10 @@ const std::vector<Screen>& screens() {
        {}},
       {"hoverboards", kMenu + "button btnbuyvan\nframes 2\nexpect ui.clicthebtnbuyvan.visible == true\n", {}},
       {"menu", kMenu, {}},
-      {"shop upgrades", kMenu + "button btnopenshop\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
+      {"shop upgrades", kMenu + "button btnopenshop\nframes 2\nexpect ui.CloseShop.visible == true\n",
+       // A price sits on its buy button but is its row's, where the controller finds it.
+       {{"imgjetpack/txtseo", "imgjetpackbuy"}, {"imgSuperSneakers/txtseo", "imgSuperSneakersbuy"},
+        {"imgSuperMagnet/txtseo", "imgSuperMagnetbuy"}, {"imgX2Coin/txtseo", "imgX2Coinbuy"}}},
       {"shop items", kMenu + "button btnopenshop\nbutton tabITEMS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
       {"shop heroes", kMenu + "button btnopenshop\nbutton tabHEROES\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
       {"shop outfits", kMenu + "button btnopenshop\nbutton tabOUTFITS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
@@ -114,8 +121,8 @@ const std::vector<Screen>& screens() {
       {"resume countdown", kRun + "button pause\nframes 2\nbutton Resume\nframes 10\nexpect ui.delaysecon.visible == true\n",
        {}},
       {"headstart", kLaunch + "set WellcomeReward int 1\nset RatePanal int 1\nset hd int 1\nset fly int 3\n"
-                              "seconds 9.5\nstart\nseconds 3.6\nexpect ui.CountItemFly.visible == true\n", {}},
-      {"hud", kRun + "seconds 2\nexpect ui.pause.visible == true\n", {}},
+                              "seconds 9.5\nstart\nseconds 3.6\nexpect ui.CountItemFly.visible == true\n", kGauge},
+      {"hud", kRun + "seconds 2\nexpect ui.pause.visible == true\n", kGauge},
       {"continue", kCrash + "expect ui.ontheseleckey.visible == true\n", {}},
       {"new high score", kCrash + "seconds 4.5\nexpect ui.tabtabcontinued.visible == true\n", {}},
       {"results", kCrash + "seconds 4.5\nbutton tabtabcontinued\nseconds 1.5\nexpect ui.Playagainshowhide.visible == true\n",
@@ -153,7 +160,7 @@ const std::map<std::string, std::set<std::string>> kKnownFailures = {
     {"daily claimed", kEveryShape},
     {"gift", kEveryShape},
     {"menu", {"360x800", "390x844", "450x800", "800x600"}},
-    {"shop upgrades", kEveryShape},
+    {"shop upgrades", {"360x800", "1000x400", "1280x720", "1920x1080", "2560x1080"}},
     {"shop items", {"360x800", "1000x400", "1280x720", "1920x1080", "2560x1080"}},
     {"shop heroes", kEveryShape},
     {"shop outfits", kEveryShape},
