@@ -109,6 +109,11 @@ std::vector<Seen> seenElements(const engine::World& world) {
   return out;
 }
 
+Vec2 screenOf(const engine::World& world) {
+  const engine::Input& input = world.input();
+  return {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())};
+}
+
 bool coversScreen(const Rect& r, Vec2 screen) {
   return r.min.x <= kSlack && r.min.y <= kSlack && r.max.x >= screen.x - kSlack && r.max.y >= screen.y - kSlack;
 }
@@ -225,8 +230,7 @@ Rect bannerStrip(const engine::World& world) {
 }
 
 std::vector<LayoutFault> checkLayout(const engine::World& world, const LayoutRules& rules) {
-  const engine::Input& input = world.input();
-  const Vec2 screen{static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())};
+  const Vec2 screen = screenOf(world);
   const std::vector<Seen> seen = topLayer(seenElements(world), screen);
   const Names names(world);
   const Rect strip = bannerStrip(world);
@@ -277,6 +281,14 @@ std::vector<LayoutFault> checkLayout(const engine::World& world, const LayoutRul
       report(LayoutFault::Kind::Overlap, sideA, sideB, size(both.size()) + " px");
     }
   return faults;
+}
+
+bool seenOnTop(const engine::World& world, const std::string& name) {
+  const Vec2 screen = screenOf(world);
+  for (const Seen& s : topLayer(seenElements(world), screen))
+    for (const GameObject* o = s.object; o; o = parentOf(*o))
+      if (o->name() == name) return true;
+  return false;
 }
 
 std::string describe(const LayoutFault& f) {

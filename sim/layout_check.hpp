@@ -63,6 +63,10 @@ engine::Rect bannerStrip(const engine::World& world);
 
 std::vector<LayoutFault> checkLayout(const engine::World& world, const LayoutRules& rules);
 
+// Whether the object of that name, or something below it, is seen on the top layer:
+// whether its screen is the one a player sees now.
+bool seenOnTop(const engine::World& world, const std::string& name);
+
 // "overlap: title vs btngift (120x40 px)" and the like.
 std::string describe(const LayoutFault& fault);
 

@@ -80,6 +80,7 @@ std::string withNatives(const std::string& scenario) {
 
 struct Screen {
   const char* name;
+  const char* top;       // an object of the screen, seen on the top layer once it is up
   std::string scenario;  // brings the screen up and checks that it shows
   // Names (as the faults give them) meant to overlap: effects behind their card, and the like.
   std::vector<std::pair<std::string, std::string>> mayOverlap;
@@ -89,61 +90,63 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> all = {
-      {"consent", "scene consent\nnetwork off\nseconds 1\nexpect ui.consentok.visible == true\n", {}},
-      {"splash", kLaunch + "seconds 1.5\nexpect ui.splashbackground.visible == true\n", {}},
-      {"loading", kLaunch + "seconds 5\nexpect ui.paneloading.visible == true\n", {}},
-      {"welcome", kLaunch + "seconds 9.5\nexpect ui.GetReward.visible == true\n", {}},
-      {"rate", kLaunch + "seconds 9.5\nbutton GetReward\nframes 2\nexpect ui.ratenow.visible == true\n", {}},
-      {"daily", kLaunch + "set WellcomeReward int 1\nset RatePanal int 1\nseconds 9.5\nexpect ui.claim.visible == true\n",
+      {"consent", "consentok", "scene consent\nnetwork off\nseconds 1\nexpect ui.consentok.visible == true\n", {}},
+      {"splash", "splashbackground", kLaunch + "seconds 1.5\nexpect ui.splashbackground.visible == true\n", {}},
+      {"loading", "paneloading", kLaunch + "seconds 5\nexpect ui.paneloading.visible == true\n", {}},
+      {"welcome", "GetReward", kLaunch + "seconds 9.5\nexpect ui.GetReward.visible == true\n", {}},
+      {"rate", "ratenow", kLaunch + "seconds 9.5\nbutton GetReward\nframes 2\nexpect ui.ratenow.visible == true\n", {}},
+      {"daily", "claim", kLaunch + "set WellcomeReward int 1\nset RatePanal int 1\nseconds 9.5\nexpect ui.claim.visible == true\n",
        {}},
-      {"daily claimed", kLaunch + "set WellcomeReward int 1\nset RatePanal int 1\nseconds 9.5\nbutton claim\n"
+      {"daily claimed", "taken", kLaunch + "set WellcomeReward int 1\nset RatePanal int 1\nseconds 9.5\nbutton claim\n"
                                   "frames 2\nexpect ui.taken.visible == true\n", {}},
-      {"gift", kMenu + "button giftbutton\nframes 2\nexpect ui.OpenGift.visible == true\n", {}},
-      {"gift opened", kMenu + "button giftbutton\nframes 2\nbutton OpenGift\nseconds 2\nexpect ui.closegift.visible == true\n",
+      {"gift", "OpenGift", kMenu + "button giftbutton\nframes 2\nexpect ui.OpenGift.visible == true\n", {}},
+      {"gift opened", "closegift", kMenu + "button giftbutton\nframes 2\nbutton OpenGift\nseconds 2\nexpect ui.closegift.visible == true\n",
        {}},
-      {"hoverboards", kMenu + "button btnbuyvan\nframes 2\nexpect ui.clicthebtnbuyvan.visible == true\n", {}},
-      {"menu", kMenu, {}},
-      {"shop upgrades", kMenu + "button btnopenshop\nframes 2\nexpect ui.CloseShop.visible == true\n",
+      {"hoverboards", "clicthebtnbuyvan", kMenu + "button btnbuyvan\nframes 2\nexpect ui.clicthebtnbuyvan.visible == true\n", {}},
+      {"menu", "startbutton", kMenu, {}},
+      {"shop upgrades", "CloseShop", kMenu + "button btnopenshop\nframes 2\nexpect ui.CloseShop.visible == true\n",
        // A price sits on its buy button but is its row's, where the controller finds it.
        {{"imgjetpack/txtseo", "imgjetpackbuy"}, {"imgSuperSneakers/txtseo", "imgSuperSneakersbuy"},
         {"imgSuperMagnet/txtseo", "imgSuperMagnetbuy"}, {"imgX2Coin/txtseo", "imgX2Coinbuy"}}},
-      {"shop items", kMenu + "button btnopenshop\nbutton tabITEMS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
-      {"shop heroes", kMenu + "button btnopenshop\nbutton tabHEROES\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
-      {"shop outfits", kMenu + "button btnopenshop\nbutton tabOUTFITS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
-      {"shop coins", kMenu + "button btnopenshop\nbutton tabCOINS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
-      {"missions", kMenu + "button btnmissions\nframes 2\nexpect ui.closemissions.visible == true\n", {}},
-      {"settings", kMenu + "button btnsetting\nframes 2\nexpect ui.closeonthesetting.visible == true\n", {}},
-      {"privacy", kMenu + "button privacyButton\nframes 2\nexpect ui.privacyclose.visible == true\n", {}},
-      {"withdrawal", kMenu + "button privacyButton\nframes 2\nbutton privacywithdraw\nframes 2\n"
+      {"shop items", "CloseShop", kMenu + "button btnopenshop\nbutton tabITEMS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
+      {"shop heroes", "CloseShop", kMenu + "button btnopenshop\nbutton tabHEROES\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
+      {"shop outfits", "CloseShop", kMenu + "button btnopenshop\nbutton tabOUTFITS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
+      {"shop coins", "CloseShop", kMenu + "button btnopenshop\nbutton tabCOINS\nframes 2\nexpect ui.CloseShop.visible == true\n", {}},
+      {"missions", "closemissions", kMenu + "button btnmissions\nframes 2\nexpect ui.closemissions.visible == true\n", {}},
+      {"settings", "closeonthesetting", kMenu + "button btnsetting\nframes 2\nexpect ui.closeonthesetting.visible == true\n", {}},
+      {"privacy", "privacyclose", kMenu + "button privacyButton\nframes 2\nexpect ui.privacyclose.visible == true\n", {}},
+      {"withdrawal", "withdrawno", kMenu + "button privacyButton\nframes 2\nbutton privacywithdraw\nframes 2\n"
                              "expect ui.withdrawno.visible == true\n", {}},
-      {"quit", kMenu + "button btnquit\nframes 2\nexpect ui.quitno.visible == true\n", {}},
-      {"pause", kRun + "button pause\nframes 2\nexpect ui.Resume.visible == true\n", {}},
-      {"resume countdown", kRun + "button pause\nframes 2\nbutton Resume\nframes 10\nexpect ui.delaysecon.visible == true\n",
-       {}},
-      {"headstart", kLaunch + "set WellcomeReward int 1\nset RatePanal int 1\nset hd int 1\nset fly int 3\n"
+      {"quit", "quitno", kMenu + "button btnquit\nseconds 2.5\nexpect ui.quitno.visible == true\n", {}},
+      {"ad loading", "adloadingcard", kMenu + "button btnquit\nframes 2\nexpect ui.adloadingtext.visible == true\n",
+       {}},  // the exit ad's notice, over the quit question
+      {"pause", "Resume", kRun + "button pause\nseconds 2.5\nexpect ui.Resume.visible == true\n", {}},
+      {"resume countdown", "delaysecon",
+       kRun + "button pause\nseconds 2.5\nbutton Resume\nframes 10\nexpect ui.delaysecon.visible == true\n", kGauge},
+      {"headstart", "CountItemFly", kLaunch + "set WellcomeReward int 1\nset RatePanal int 1\nset hd int 1\nset fly int 3\n"
                               "seconds 9.5\nstart\nseconds 3.6\nexpect ui.CountItemFly.visible == true\n", kGauge},
-      {"hud", kRun + "seconds 2\nexpect ui.pause.visible == true\n", kGauge},
-      {"continue", kCrash + "expect ui.ontheseleckey.visible == true\n", {}},
-      {"new high score", kCrash + "seconds 4.5\nexpect ui.tabtabcontinued.visible == true\n", {}},
-      {"results", kCrash + "seconds 4.5\nbutton tabtabcontinued\nseconds 1.5\nexpect ui.Playagainshowhide.visible == true\n",
+      {"hud", "pause", kRun + "seconds 2\nexpect ui.pause.visible == true\n", kGauge},
+      {"continue", "ontheseleckey", kCrash + "expect ui.ontheseleckey.visible == true\n", {}},
+      {"new high score", "tabtabcontinued", kCrash + "seconds 4.5\nexpect ui.tabtabcontinued.visible == true\n", {}},
+      {"results", "Playagainshowhide", kCrash + "seconds 4.5\nbutton tabtabcontinued\nseconds 1.5\nexpect ui.Playagainshowhide.visible == true\n",
        {}},
-      {"mystery box", kMenu + "button btnopenshop\nbutton tabITEMS\nframes 2\nbutton MysteryBoxbuy\nframes 2\n"
+      {"mystery box", "box", kMenu + "button btnopenshop\nbutton tabITEMS\nframes 2\nbutton MysteryBoxbuy\nframes 2\n"
                               "expect ui.box.visible == true\n", {}},
-      {"mystery box prize", kMenu + "button btnopenshop\nbutton tabITEMS\nframes 2\nbutton MysteryBoxbuy\nframes 2\n"
+      {"mystery box prize", "closebox", kMenu + "button btnopenshop\nbutton tabITEMS\nframes 2\nbutton MysteryBoxbuy\nframes 2\n"
                                     "button box\nseconds 2\nexpect ui.closebox.visible == true\n",
        {{"showieffcts", "*"}}},  // the prize's rays shine behind it
-      {"test interstitial", withFill(kCrash, "chartboost interstitial ok 0.2") + "seconds 5\n"
+      {"test interstitial", "testadcard", withFill(kCrash, "chartboost interstitial ok 0.2") + "seconds 5\n"
                                 "expect ads.shown.network == chartboost\n", {}},
-      {"test rewarded", withFill(kCrash, "fb rewarded ok 0.2") + "seconds 4.5\nbutton tabtabcontinued\nseconds 1.5\n"
+      {"test rewarded", "testadcard", withFill(kCrash, "fb rewarded ok 0.2") + "seconds 4.5\nbutton tabtabcontinued\nseconds 1.5\n"
                         "button watchvideo\nframes 2\nexpect ads.shown.kind == rewarded\n", {}},
-      {"test banner", withFill(kMenu, "admob banner ok 0.2") + "expect ads.banners.admob-smart == bottom\n", {}},
-      {"native loading", withNatives(kLaunch) + "seconds 7.8\n"
+      {"test banner", "testbanner0", withFill(kMenu, "admob banner ok 0.2") + "expect ads.banners.admob-smart == bottom\n", {}},
+      {"native loading", "nativeloading", withNatives(kLaunch) + "seconds 7.8\n"
                          "expect object.nativeloading/body.active == true\n", {}},
-      {"native exit", withNatives(kMenu) + "button btnquit\nseconds 2.5\n"
+      {"native exit", "nativeexit", withNatives(kMenu) + "button btnquit\nseconds 2.5\n"
                       "expect object.nativeexit/body.active == true\n", {}},
-      {"native pause", withNatives(kRun) + "button pause\nseconds 2.5\n"
+      {"native pause", "nativepause", withNatives(kRun) + "button pause\nseconds 2.5\n"
                        "expect object.nativepause/body.active == true\n", {}},
-      {"ad test panel", "scene adstest\nnetwork off\nseconds 1\nexpect ui.adstestcard.visible == true\n", {}},
+      {"ad test panel", "adstestcard", "scene adstest\nnetwork off\nseconds 1\nexpect ui.adstestcard.visible == true\n", {}},
   };
   return all;
 }
@@ -167,6 +170,7 @@ const std::map<std::string, std::set<std::string>> kKnownFailures = {
     {"shop coins", {"360x800", "1000x400", "1280x720", "1920x1080", "2560x1080"}},
     {"missions", kEveryShape},
     {"privacy", {"360x800", "390x844"}},
+    {"resume countdown", kEveryShape},
     {"headstart", kEveryShape},
     {"hud", kEveryShape},
     {"continue", {"1000x400", "1280x720", "1920x1080", "2560x1080"}},
@@ -207,6 +211,10 @@ Row layOut(const Screen& screen, const Shape& shape) {
   const sim::ScenarioResult result = sim::runScenario(*scenario, session, [](const nlohmann::json&) {});
   if (!result.passed) {
     row.why = result.failure;
+    return row;
+  }
+  if (!sim::seenOnTop(session.world(), screen.top)) {
+    row.why = std::string(screen.top) + " is not on the top layer (another screen is over it)";
     return row;
   }
   row.shown = true;

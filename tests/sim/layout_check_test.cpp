@@ -124,4 +124,16 @@ TEST(LayoutCheckTest, TheBannerStripIsKeptFreeOfCardsAndButtons) {
   EXPECT_EQ(found, std::vector<std::string>{"under the banner strip: close (50 px into the 50 px strip)"});
 }
 
+TEST(LayoutCheckTest, AScreenUnderAnotherIsNotOnTop) {
+  engine::Engine game;
+  GameObject& root = engine::ui::makeCanvas(game.world(), "Canvas").gameObject();
+  engine::ui::makeButton(root, "quitno", at({640, 360}, {240, 100}), "STAY");
+  engine::ui::makeCanvas(game.world(), "AdLoading", {1280, 720}, 800);
+  EXPECT_TRUE(sim::seenOnTop(game.world(), "quitno"));
+  GameObject& overlay = engine::ui::makeCanvas(game.world(), "AdLoading", {1280, 720}, 800).gameObject();
+  engine::ui::makePanel(overlay, "adloadingshade", Layout::fill(), kGrey.withAlpha(0.7f));
+  EXPECT_FALSE(sim::seenOnTop(game.world(), "quitno"));
+  EXPECT_TRUE(sim::seenOnTop(game.world(), "adloadingshade"));
+}
+
 }  // namespace
