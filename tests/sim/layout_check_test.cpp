@@ -128,7 +128,6 @@ TEST(LayoutCheckTest, AScreenUnderAnotherIsNotOnTop) {
   engine::Engine game;
   GameObject& root = engine::ui::makeCanvas(game.world(), "Canvas").gameObject();
   engine::ui::makeButton(root, "quitno", at({640, 360}, {240, 100}), "STAY");
-  engine::ui::makeCanvas(game.world(), "AdLoading", {1280, 720}, 800);
   EXPECT_TRUE(sim::seenOnTop(game.world(), "quitno"));
   GameObject& overlay = engine::ui::makeCanvas(game.world(), "AdLoading", {1280, 720}, 800).gameObject();
   engine::ui::makePanel(overlay, "adloadingshade", Layout::fill(), kGrey.withAlpha(0.7f));
