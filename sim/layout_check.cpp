@@ -1,9 +1,9 @@
 #include "sim/layout_check.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 

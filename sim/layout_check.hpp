@@ -2,7 +2,7 @@
 // What of the UI a person sees, and the faults of its layout: elements that overlap
 // without one holding the other, elements outside the window, texts larger than their
 // box (measured by the window's own text layout), buttons too small for a finger, and
-// cards or buttons under the bottom banner's strip.
+// anything but a backdrop under the bottom banner's strip.
 //
 // Seen: a live graphic of some colour on a live canvas, inside its scroll views. Only
 // the top layer counts: what lies under a backdrop (a graphic stretched over its whole
