@@ -169,17 +169,23 @@ TEST_F(DurableProgress, NoKillAtAnyMomentLeavesHalfAChange) {
   const auto wholeRunUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
 
   std::mt19937 pick(std::random_device{}());
-  std::uniform_int_distribution<long long> killAfterUs(0, wholeRunUs.count());
+  // A busy machine stretches or shrinks a run from one trial to the next: a child that
+  // finishes before its kill narrows the window, so the kills keep falling inside runs.
+  double windowUs = static_cast<double>(wholeRunUs.count());
   int killed = 0, furthest = 0;
-  for (int trial = 0; trial < 300 && killed < 120; ++trial) {
-    const long long waitUs = killAfterUs(pick);
+  for (int trial = 0; trial < 1000 && killed < 120; ++trial) {
+    const auto waitUs = static_cast<long long>(std::uniform_real_distribution<double>(0, windowUs)(pick));
     const pid_t child = startShopper();
     ASSERT_GT(child, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
     kill(child, SIGKILL);
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++killed;
-    else ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+      ++killed;
+    } else {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+      windowUs *= 0.8;
+    }
 
     engine::log().clear();
     const Entries left = engine::Settings::open(file_)->entries();
