@@ -49,10 +49,14 @@ const char* TestAdView::displayName(const std::string& network) {
   return "Ad network";
 }
 
+float TestAdView::bannerStripPixels(engine::Vec2 screen) {
+  return engine::ShownBanner{}.height * engine::Canvas::scaleFor(screen, kCanvasReference, engine::Canvas{}.matchWidthOrHeight);
+}
+
 void TestAdView::start() { buildCanvas(); }
 
 void TestAdView::buildCanvas() {
-  engine::Canvas& canvas = engine::ui::makeCanvas(world(), "testads", {1280, 720}, kSortOrder);
+  engine::Canvas& canvas = engine::ui::makeCanvas(world(), "testads", kCanvasReference, kSortOrder);
   world().keepAcrossLoads(canvas.gameObject());
   engine::GameObject& root = canvas.gameObject();
 

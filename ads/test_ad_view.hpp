@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/math.hpp"
 
 namespace engine {
 class GameObject;
@@ -17,6 +18,10 @@ class Text;
 
 class TestAdView : public engine::Behaviour {
  public:
+  // The canvas the test ads are drawn on: its layouts are written for this screen size.
+  static constexpr engine::Vec2 kCanvasReference{1280, 720};
+  // The banner's strip along the bottom of a screen of that many pixels, in pixels.
+  static float bannerStripPixels(engine::Vec2 screen);
   // The shown network's display name ("admob" gives "AdMob").
   static const char* displayName(const std::string& network);
 

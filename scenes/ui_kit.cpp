@@ -5,7 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/test_ad_view.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/shape_layout.hpp"
 #include "platform/media/sprite_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/graphic.hpp"
@@ -98,6 +102,18 @@ engine::Button& button(GameObject& parent, std::string name, const Layout& layou
                               color.scaled(0.7f)));
   return b;
 }
+GameObject& clearOfBanner(GameObject& parent, std::string name) {
+  GameObject& area = engine::ui::makeGroup(parent, std::move(name), Layout::fill()).gameObject();
+  engine::World& world = parent.world();
+  area.addComponent<engine::KeepClearBelow>([&world] {
+    const engine::Input* input = world.parts().input;
+    if (!input) return 0.0f;
+    return TestAdView::bannerStripPixels(
+        {static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight())});
+  });
+  return area;
+}
+
 // A centred modal screen: a dim backdrop that takes the pointer and a card on it.
 GameObject& screenCard(GameObject& root, const char* name, Vec2 size, const char* title, GameObject** panel) {
   GameObject& backdrop = engine::ui::makePanel(root, name, Layout::fill(), kDim).gameObject();

@@ -58,6 +58,9 @@ void coinIcon(engine::GameObject& parent, const Layout& layout);
 void keyIcon(engine::GameObject& parent, const Layout& layout);
 engine::Button& button(engine::GameObject& parent, std::string name, const Layout& layout, std::string label,
                        Color color, std::function<void()> onClick, float fontSize = 42);
+// The part of parent above the banner's strip (the ad layer's, along the bottom of the
+// screen), where every card and button of a screen goes; backdrops may still fill the screen.
+engine::GameObject& clearOfBanner(engine::GameObject& parent, std::string name);
 // A centred modal screen: a dim backdrop (its object into *panel) and a card of size
 // with a title ribbon; returns the card.
 engine::GameObject& screenCard(engine::GameObject& root, const char* name, engine::Vec2 size, const char* title,

@@ -20,9 +20,9 @@ Vec2 Canvas::screenSize() const {
   return {static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight())};
 }
 
-float Canvas::scaleFactor() const {
-  const Vec2 screen = screenSize();
-  const Vec2 reference = referenceResolution;
+float Canvas::scaleFactor() const { return scaleFor(screenSize(), referenceResolution, matchWidthOrHeight, minimumSize); }
+
+float Canvas::scaleFor(Vec2 screen, Vec2 reference, float matchWidthOrHeight, Vec2 minimumSize) {
   if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
   // A blend in log space, so that a window twice as wide and half as high keeps scale 1 at 0.5.
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -37,6 +37,8 @@ class Canvas : public Component {
   Vec2 screenSize() const;
   // Screen pixels per canvas unit.
   float scaleFactor() const;
+  // The same for any canvas's settings on a screen of that many pixels.
+  static float scaleFor(Vec2 screen, Vec2 referenceResolution, float matchWidthOrHeight, Vec2 minimumSize = {0, 0});
   // The screen in canvas units.
   Vec2 size() const { return screenSize() / scaleFactor(); }
 
