@@ -1,4 +1,9 @@
-# Every library comes from Debian's archive (scripts/setup installs them).
+# Every library comes from Debian's archive (scripts/setup installs them); the browser
+# build's are made from Debian's sources (cmake/web.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/web.cmake)
+  return()
+endif()
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)

@@ -37,6 +37,13 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/adconfig/agame_utils.cpp PROPE
 # build's pass phrase: assets/RailRunUserDetails.xml (Local), assets/adconfig/ (for serve),
 # the splash's loading words, assets/LoadText.txt, and the privacy text.
 set(railrun_documents)
+if(EMSCRIPTEN)  # the tool runs on the build machine: the desktop build's
+  set(adconfig_tool ${RAILRUN_HOST_ADCONFIG})
+  set(adconfig_dependency ${RAILRUN_HOST_ADCONFIG})
+else()
+  set(adconfig_tool $<TARGET_FILE:railrun-adconfig>)
+  set(adconfig_dependency railrun-adconfig)
+endif()
 foreach(pair "local.xml=RailRunUserDetails.xml" "account.xml=adconfig/account.txt" "global.xml=adconfig/global.txt"
              "loadtext.txt=LoadText.txt" "privacy.txt=RailRunUserContent.txt")
   string(REPLACE "=" ";" pair "${pair}")
@@ -47,8 +54,8 @@ foreach(pair "local.xml=RailRunUserDetails.xml" "account.xml=adconfig/account.tx
   add_custom_command(OUTPUT ${target}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/assets/adconfig
     COMMAND ${CMAKE_COMMAND} -E env --unset=RAILRUN_CIPHER_PASS
-            sh -c "\"$0\" encrypt < \"$1\" > \"$2.part\" && mv \"$2.part\" \"$2\"" $<TARGET_FILE:railrun-adconfig> ${source} ${target}
-    DEPENDS ${source} railrun-adconfig
+            sh -c "\"$0\" encrypt < \"$1\" > \"$2.part\" && mv \"$2.part\" \"$2\"" ${adconfig_tool} ${source} ${target}
+    DEPENDS ${source} ${adconfig_dependency}
     COMMENT "Enciphering ${source}" VERBATIM)
   list(APPEND railrun_documents ${target})
 endforeach()

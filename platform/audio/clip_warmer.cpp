@@ -13,6 +13,10 @@ ClipWarmer::~ClipWarmer() {
 }
 
 void ClipWarmer::add(ClipPtr clip) {
+#ifdef __EMSCRIPTEN__
+  // The page has one thread: a clip's samples are made at its first play.
+  return;
+#endif
   if (!clip) return;
   {
     const std::lock_guard lock(mutex_);

@@ -31,7 +31,9 @@ SetAlsaErrorHandler setter(void* alsa) {
 QuietAudioLibraries::QuietAudioLibraries() {
   setenv("ALSOFT_LOGLEVEL", "0", 0);  // a value the user set stays
   lastMessage[0] = '\0';
+#ifndef __EMSCRIPTEN__  // the browser has no ALSA, and a program without dynamic linking stops at dlopen
   alsa_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+#endif
   if (SetAlsaErrorHandler set = setter(alsa_)) set(keepLast);
 }
 

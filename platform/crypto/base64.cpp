@@ -1,6 +1,10 @@
 #include "platform/crypto/base64.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <nettle/base64.h>  // the browser build's crypto library
+#else
 #include <openssl/evp.h>
+#endif
 
 namespace engine {
 namespace {
@@ -16,9 +20,13 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 std::string base64Encode(std::span<const std::uint8_t> bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3), '\0');
   if (bytes.empty()) return out;
+#ifdef __EMSCRIPTEN__
+  base64_encode_raw(out.data(), bytes.size(), bytes.data());
+#else
   const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
                                       static_cast<int>(bytes.size()));
   out.resize(static_cast<std::size_t>(written));
+#endif
   return out;
 }
 
@@ -38,10 +46,20 @@ std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
 
   std::vector<std::uint8_t> out(packed.size() / 4 * 3);
   if (packed.empty()) return out;
+#ifdef __EMSCRIPTEN__
+  base64_decode_ctx decoder;
+  base64_decode_init(&decoder);
+  std::size_t written = out.size();
+  if (!base64_decode_update(&decoder, &written, out.data(), packed.size(), packed.data()) ||
+      !base64_decode_final(&decoder))
+    return std::nullopt;
+  out.resize(written);
+#else
   const int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(packed.data()),
                                       static_cast<int>(packed.size()));
   if (written < 0) return std::nullopt;
   out.resize(static_cast<std::size_t>(written) - padding);  // the block decoder counts padding as zero bytes
+#endif
   return out;
 }
 

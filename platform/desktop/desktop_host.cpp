@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,7 +28,7 @@
 namespace engine {
 namespace {
 
-constexpr double kScreenshotFrameSeconds = 1.0 / 60;
+[[maybe_unused]] constexpr double kScreenshotFrameSeconds = 1.0 / 60;  // unused in the browser
 constexpr const char* kNoDisplay =
     "no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); --screenshot and --bench work without one";
 
@@ -34,6 +37,9 @@ double secondsBetween(std::uint64_t from, std::uint64_t to) {
 }
 
 int defaultSamples() {
+#ifdef __EMSCRIPTEN__
+  return 0;  // the page's own context antialiases (Window), and WebGL cannot blit into it
+#endif
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
     if (renderer.find(software) != std::string::npos) return 0;
@@ -61,6 +67,10 @@ DesktopHost::~DesktopHost() {
 }
 
 std::string DesktopHost::checkDisplay(const DesktopOptions& options) {
+#ifdef __EMSCRIPTEN__
+  (void)options;
+  return {};  // the page's canvas
+#endif
   if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return {};
   if (options.screenshot.empty() && options.benchSeconds <= 0) return kNoDisplay;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -104,6 +114,32 @@ bool DesktopHost::timed() const {
   return !options_.screenshot.empty() || options_.benchSeconds > 0 || frameTimeDisplay_;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser calls one frame per display refresh and shows it itself (no swap, no pacing).
+int DesktopHost::run() {
+  emscripten_set_main_loop_arg([](void* host) { static_cast<DesktopHost*>(host)->browserFrame(); }, this, 0, true);
+  return 0;
+}
+
+void DesktopHost::browserFrame() {
+  if (!handleEvents() || engine_.services().quitRequested()) {
+    emscripten_cancel_main_loop();
+    engine_.shutdown();
+    return;
+  }
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double realSeconds = lastFrame_ == 0 ? 1.0 / 60 : secondsBetween(lastFrame_, now);
+  if (lastFrame_ != 0) report_.worstFrame = std::max(report_.worstFrame, realSeconds);
+  lastFrame_ = now;
+  times_.frameBegins();
+  if (options_.beforeFrame) options_.beforeFrame();
+  engine_.frame(realSeconds);
+  if (recorder_) recorder_->frame(realSeconds);
+  keyboard_.frameDone();
+  renderFrame();
+  ++report_.frames;
+}
+#else
 int DesktopHost::run() {
   const bool screenshot = !options_.screenshot.empty();
   const bool bench = options_.benchSeconds > 0;
@@ -154,6 +190,7 @@ int DesktopHost::run() {
   engine_.shutdown();
   return status;
 }
+#endif
 
 // The floor a frame of this size cannot go below: a clear, one full-screen pass, the swap.
 void DesktopHost::measureOnePass() {

@@ -66,7 +66,8 @@ class DesktopHost {
   DesktopHost& operator=(const DesktopHost&) = delete;
 
   // Runs until the window is closed or the game quits; returns the exit status
-  // (non-zero when a screenshot could not be written).
+  // (non-zero when a screenshot could not be written). In the browser it hands the
+  // loop to the page's animation frames and never returns: what the caller made stays.
   int run();
 
   // Called with true when the window loses focus (or the app goes to the background)
@@ -105,6 +106,10 @@ class DesktopHost {
   void pace(std::uint64_t frameStart, double atLeast);  // atLeast: seconds the frame should last
   bool timed() const;  // frames end with glFinish and are measured
   void measureOnePass();
+#ifdef __EMSCRIPTEN__
+  void browserFrame();
+  std::uint64_t lastFrame_ = 0;
+#endif
 
   Engine& engine_;
   DesktopOptions options_;

@@ -6,7 +6,11 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kHeader =
+#ifdef __EMSCRIPTEN__
+    "#version 300 es\n"  // WebGL2
+#else
     "#version 330 core\n"
+#endif
     "precision highp float;\n";
 
 std::string infoLog(GLuint object, bool isProgram) {

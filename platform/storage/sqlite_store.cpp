@@ -190,8 +190,10 @@ Outcome openDb(const std::filesystem::path& file, Db& db, SettingsEntries& loade
 
 // rename() that never replaces an existing file.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifndef __EMSCRIPTEN__  // the browser's file system has no renameat2: the check below
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
   std::error_code ec;  // a file system without RENAME_NOREPLACE
   if (std::filesystem::exists(to, ec) || ec) {
     errno = EEXIST;

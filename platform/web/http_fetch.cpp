@@ -1,0 +1,165 @@
+// HttpClient in the browser, over emscripten's fetch (XMLHttpRequest): the browser calls
+// back between frames on the one thread; poll() hands finished transfers to their
+// requests, so a request completes during a poll as on the desktop. The browser follows
+// redirects itself (at most 20) and gives no separate connect time-out: 60 s in all.
+
+#include "platform/net/http.hpp"
+
+#include <emscripten/fetch.h>
+
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+constexpr unsigned long kTotalTimeoutMs = 60'000;
+
+std::string overLimitError(std::size_t maxBody) {
+  return fmt::format("response body over the limit of {} bytes", maxBody);
+}
+
+bool webUrl(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
+// One transfer in flight; the fetch's user data.
+struct Transfer {
+  std::shared_ptr<HttpRequest> request;
+  std::size_t maxBody = 0;
+  bool finished = false;
+  bool overLimit = false;
+};
+
+struct ScriptedAnswer {
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  long status = 0;
+};
+
+}  // namespace
+
+struct HttpClient::Impl {
+  std::size_t maxBody;
+  std::map<emscripten_fetch_t*, std::unique_ptr<Transfer>> transfers;
+  std::map<std::string, ScriptedAnswer, std::less<>> scripts;
+  std::optional<std::string> unscriptedError;
+  std::vector<std::pair<std::shared_ptr<HttpRequest>, ScriptedAnswer>> due;
+
+  std::optional<ScriptedAnswer> scriptFor(std::string_view url) const {
+    if (const auto it = scripts.find(url); it != scripts.end()) return it->second;
+    if (unscriptedError) return ScriptedAnswer{{}, *unscriptedError, 0};
+    return std::nullopt;
+  }
+
+  void answer(HttpRequest& r, ScriptedAnswer a) const {
+    r.status_ = a.status;
+    if (a.bytes.size() > maxBody) {
+      r.error_ = overLimitError(maxBody);
+    } else {
+      r.error_ = std::move(a.error);
+      r.body_ = std::move(a.bytes);
+    }
+    r.done_ = true;
+  }
+
+  static void ended(emscripten_fetch_t* fetch) { static_cast<Transfer*>(fetch->userData)->finished = true; }
+
+  // The whole body is held until the end, so a long one is only refused then.
+  static void progressed(emscripten_fetch_t* fetch) {
+    auto& t = *static_cast<Transfer*>(fetch->userData);
+    if (fetch->totalBytes > t.maxBody || fetch->dataOffset + fetch->numBytes > t.maxBody) t.overLimit = true;
+  }
+
+  void finish(emscripten_fetch_t* fetch, Transfer& t) {
+    HttpRequest& r = *t.request;
+    r.status_ = fetch->status;
+    if (t.overLimit || fetch->numBytes > t.maxBody) {
+      r.error_ = overLimitError(t.maxBody);
+    } else if (fetch->status == 0) {
+      r.error_ = fetch->statusText[0] ? fetch->statusText : "the browser refused the request";
+    } else {
+      r.body_.assign(fetch->data, fetch->data + fetch->numBytes);
+      if (fetch->status >= 400) r.error_ = fmt::format("HTTP {}", fetch->status);
+    }
+    r.done_ = true;
+  }
+};
+
+HttpClient::HttpClient(std::size_t maxBodyBytes) : impl_(std::make_unique<Impl>()) { impl_->maxBody = maxBodyBytes; }
+
+HttpClient::~HttpClient() {
+  for (auto& [fetch, t] : impl_->transfers) {
+    t->request->error_ = "request cancelled";
+    t->request->done_ = true;
+    emscripten_fetch_close(fetch);
+  }
+  for (auto& [request, answer] : impl_->due) {
+    request->error_ = "request cancelled";
+    request->done_ = true;
+  }
+}
+
+std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
+  auto request = std::make_shared<HttpRequest>();
+  request->url_ = std::move(url);
+  if (std::optional<ScriptedAnswer> answer = impl_->scriptFor(request->url_)) {
+    impl_->due.emplace_back(request, std::move(*answer));
+    return request;
+  }
+  if (!webUrl(request->url_)) {
+    impl_->due.emplace_back(request, ScriptedAnswer{{}, "only http and https URLs are fetched", 0});
+    return request;
+  }
+  auto transfer = std::make_unique<Transfer>();
+  transfer->request = request;
+  transfer->maxBody = impl_->maxBody;
+  emscripten_fetch_attr_t attr;
+  emscripten_fetch_attr_init(&attr);
+  std::strcpy(attr.requestMethod, "GET");
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  attr.timeoutMSecs = kTotalTimeoutMs;
+  attr.userData = transfer.get();
+  attr.onsuccess = &Impl::ended;
+  attr.onerror = &Impl::ended;
+  attr.onprogress = &Impl::progressed;
+  emscripten_fetch_t* fetch = emscripten_fetch(&attr, request->url_.c_str());
+  if (!fetch) {
+    request->error_ = "cannot start a transfer";
+    request->done_ = true;
+    return request;
+  }
+  impl_->transfers.emplace(fetch, std::move(transfer));
+  return request;
+}
+
+void HttpClient::poll() {
+  for (auto& [request, answer] : impl_->due) impl_->answer(*request, std::move(answer));
+  impl_->due.clear();
+  for (auto it = impl_->transfers.begin(); it != impl_->transfers.end();) {
+    if (!it->second->finished) {
+      ++it;
+      continue;
+    }
+    impl_->finish(it->first, *it->second);
+    emscripten_fetch_close(it->first);
+    it = impl_->transfers.erase(it);
+  }
+}
+
+std::size_t HttpClient::inFlight() const { return impl_->transfers.size() + impl_->due.size(); }
+
+void HttpClient::serve(std::string url, std::vector<std::uint8_t> bytes) {
+  impl_->scripts.insert_or_assign(std::move(url), ScriptedAnswer{std::move(bytes), "", 200});
+}
+
+void HttpClient::refuse(std::string url, std::string error) {
+  impl_->scripts.insert_or_assign(std::move(url), ScriptedAnswer{{}, std::move(error), 0});
+}
+
+void HttpClient::refuseUnscripted(std::string error) { impl_->unscriptedError = std::move(error); }
+
+}  // namespace engine

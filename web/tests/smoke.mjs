@@ -1,0 +1,137 @@
+// Smoke check of the web build: serves build/web/web on the loopback address, opens the
+// page in headless Chromium (SwiftShader's WebGL2) at a phone's size, waits until the
+// canvas shows more than one colour, saves a screenshot and measures the frame rate.
+//   node web/tests/smoke.mjs PAGE_FOLDER OUT_FOLDER [WIDTHxHEIGHT ...]
+// playwright-core comes from NODE_PATH (scripts/web smoke installs it).
+
+import { createServer } from "node:http";
+import { readFile, writeFile } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+import { inflateSync } from "node:zlib";
+import { createRequire } from "node:module";
+
+const require = createRequire(import.meta.url);
+const { chromium } = require("playwright-core");
+
+const [pageFolder, outFolder, ...sizes] = process.argv.slice(2);
+const browserPath = process.env.CHROMIUM || "/usr/lib/chromium/chromium-headless-shell";
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+
+function serve(folder) {
+  const server = createServer(async (req, res) => {
+    let path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
+    if (path.endsWith("/")) path += "index.html";
+    try {
+      const body = await readFile(join(folder, path));
+      res.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
+      res.end(body);
+    } catch {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// The distinct colours of a PNG screenshot (8-bit RGB or RGBA, not interlaced), up to a few.
+function colours(png) {
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), type = png[25];
+  const channels = type === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at), name = png.toString("ascii", at + 4, at + 8);
+    if (name === "IDAT") chunks.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const previous = Buffer.alloc(stride), row = Buffer.alloc(stride);
+  const seen = new Set();
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? row[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      let p = 0;
+      if (filter === 1) p = a;
+      else if (filter === 2) p = b;
+      else if (filter === 3) p = (a + b) >> 1;
+      else if (filter === 4) {
+        const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
+        p = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      row[i] = (line[i] + p) & 255;
+    }
+    for (let x = 0; x < width && seen.size < 16; x += 7) seen.add(row.readUIntBE(x * channels, 3));
+    row.copy(previous);
+  }
+  return seen.size;
+}
+
+function framesPerSecond(page, seconds) {
+  return page.evaluate((ms) => new Promise((done) => {
+    let frames = 0;
+    const start = performance.now();
+    const tick = () => {
+      ++frames;
+      if (performance.now() - start < ms) requestAnimationFrame(tick);
+      else done(frames / ((performance.now() - start) / 1000));
+    };
+    requestAnimationFrame(tick);
+  }), seconds * 1000);
+}
+
+async function visit(browser, url, width, height) {
+  const page = await browser.newPage({ viewport: { width, height } });
+  const problems = [];
+  page.on("console", (m) => {
+    if (process.env.SMOKE_LOG) console.log(`page: ${m.text()}`);
+    if (m.type() === "error") problems.push(m.text());
+  });
+  page.on("pageerror", (e) => problems.push(String(e)));
+  const started = Date.now();
+  await page.goto(url);
+  let firstFrame = null, shot = null;
+  while (Date.now() - started < 30000) {
+    shot = await page.screenshot();
+    if (colours(shot) > 1) { firstFrame = (Date.now() - started) / 1000; break; }
+    await page.waitForTimeout(50);
+  }
+  if (firstFrame === null) {
+    console.log(`smoke: ${width}x${height}: the canvas stayed one colour for 30 s`);
+    for (const p of problems) console.log(`smoke:   ${p}`);
+    return false;
+  }
+  await page.waitForTimeout(3000);  // the first screen settles
+  const file = join(outFolder, `smoke-${width}x${height}.png`);
+  await writeFile(file, await page.screenshot());
+  const fps = await framesPerSecond(page, 5);
+  const webgl = await page.evaluate(() => {
+    const gl = document.createElement("canvas").getContext("webgl2");
+    return gl ? gl.getParameter(gl.VERSION) : "none";
+  });
+  console.log(`smoke: ${width}x${height}: first frame ${firstFrame.toFixed(2)} s after the request, ` +
+              `${fps.toFixed(1)} frames per second, ${webgl}; ${file}`);
+  for (const p of problems) console.log(`smoke:   page error: ${p}`);
+  await page.close();
+  return problems.length === 0;
+}
+
+const server = await serve(pageFolder);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: browserPath,
+  args: ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
+         "--disable-component-update", "--no-first-run", "--disable-sync"],
+});
+let ok = true;
+try {
+  for (const size of sizes.length ? sizes : ["390x844"]) {
+    const [width, height] = size.split("x").map(Number);
+    ok = (await visit(browser, url, width, height)) && ok;
+  }
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(ok ? 0 : 1);
