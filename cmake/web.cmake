@@ -65,8 +65,7 @@ function(railrun_web_page program)
   set(fonts /usr/share/fonts/truetype/dejavu)
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX ".js")
   target_link_options(${program} PRIVATE
-    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sEXIT_RUNTIME=0
-    -sEXPORTED_RUNTIME_METHODS=callMain
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1
     -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs  # emscripten 3.1.6 links its socket emulation's helpers only so
     "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets"
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"

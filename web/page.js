@@ -19,7 +19,8 @@
 
   window.Module = {
     canvas: canvas,
-    arguments: ["--data-dir", "/data", "--assets", "/assets"],
+    // More program arguments come from the address: ?arg=--seed&arg=7
+    arguments: ["--data-dir", "/data", "--assets", "/assets", ...new URLSearchParams(location.search).getAll("arg")],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     // The file packager reports "Downloading data... (done/total)".

@@ -36,10 +36,13 @@ double secondsBetween(std::uint64_t from, std::uint64_t to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-int defaultSamples() {
+// Samples of the scene's multisampled target: as asked, else none on a software renderer.
+int frameTargetSamples(int asked) {
 #ifdef __EMSCRIPTEN__
-  return 0;  // the page's own context antialiases (Window), and WebGL cannot blit into it
+  (void)asked;
+  return 0;  // WebGL cannot blit one into the canvas, which antialiases itself (Window)
 #endif
+  if (asked >= 0) return asked;
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
     if (renderer.find(software) != std::string::npos) return 0;
@@ -95,9 +98,12 @@ std::unique_ptr<DesktopHost> DesktopHost::open(Engine& engine, const DesktopOpti
     return fail(kNoDisplay);
   WindowOptions windowOptions = options.window;
   if (!options.screenshot.empty() || options.benchSeconds > 0) windowOptions.vsync = false;  // as fast as it renders
+#ifdef __EMSCRIPTEN__
+  windowOptions.samples = options.samples >= 0 ? options.samples : 4;
+#endif
   host->window_ = Window::open(windowOptions, error);
   if (!host->window_) return nullptr;
-  host->renderers_ = std::make_unique<Renderers>(options.samples >= 0 ? options.samples : defaultSamples());
+  host->renderers_ = std::make_unique<Renderers>(frameTargetSamples(options.samples));
   if (!host->renderers_->scene.init()) return fail(host->renderers_->scene.error());
   if (!host->renderers_->ui.init(options.font, options.boldFont)) return fail(host->renderers_->ui.error());
   log().info(fmt::format("OpenGL {} on {} ({} video)", reinterpret_cast<const char*>(glGetString(GL_VERSION)),

@@ -39,7 +39,8 @@ struct PointerEvent;
 struct DesktopOptions {
   WindowOptions window;
   // Anti-aliasing samples per pixel; 0 for none; -1: 4 on a graphics card, none on a
-  // software renderer, where they cost more than the rest of the frame.
+  // software renderer, where they cost more than the rest of the frame (the browser
+  // hides which it is: there -1 is 4, done by the canvas).
   int samples = -1;
   std::filesystem::path font = kDefaultFont;
   std::filesystem::path boldFont = kDefaultBoldFont;

@@ -15,6 +15,7 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool vsync = true;  // adaptive when the driver offers it
+  int samples = 0;    // in the browser: the canvas's antialiasing (the desktop's is FrameTarget's)
 };
 
 class Window {
