@@ -1,6 +1,9 @@
 #include "platform/services/services.hpp"
 
 #include <fcntl.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -38,6 +41,9 @@ constexpr const char* kOpener = "xdg-open";
 // Whether the opener is an executable file on PATH: known before starting it, so that a
 // missing browser is told to the player at once.
 bool openerOnPath() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page opens a tab itself
+#endif
   const char* path = std::getenv("PATH");
   std::string_view rest = path ? path : "";
   while (true) {
@@ -53,6 +59,11 @@ bool openerOnPath() {
 // zombie is left behind and the game never waits for it), its chatter kept off the
 // terminal. False when it could not be started.
 bool launch(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+  // A new tab, which the browser allows only on the way from a click or key.
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+  return true;
+#endif
   std::string program = kOpener;
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
   const pid_t child = fork();
@@ -73,6 +84,9 @@ bool launch(const std::string& url) {
 }
 
 bool upInterfaceWithAddress() {
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_INT({ return navigator.onLine ? 1 : 0; });  // the page sees no interfaces
+#endif
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool found = false;
