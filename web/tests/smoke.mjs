@@ -1,6 +1,7 @@
 // Smoke check of the web build: serves build/web/web on the loopback address, opens the
 // page in headless Chromium (SwiftShader's WebGL2) at a phone's size, waits until the
-// canvas shows more than one colour, saves a screenshot and measures the frame rate.
+// canvas shows more than one colour, saves a screenshot and measures the frame rate; then
+// the same for a run that the autoplay bot plays (the game scene started alone).
 //   node web/tests/smoke.mjs PAGE_FOLDER OUT_FOLDER [WIDTHxHEIGHT ...]
 // playwright-core comes from NODE_PATH (scripts/web smoke installs it).
 
@@ -81,12 +82,12 @@ function framesPerSecond(page, seconds) {
   }), seconds * 1000);
 }
 
-async function visit(browser, url, width, height) {
+async function visit(browser, url, width, height, name, settleSeconds) {
   const page = await browser.newPage({ viewport: { width, height } });
   const problems = [];
   page.on("console", (m) => {
     if (process.env.SMOKE_LOG) console.log(`page: ${m.text()}`);
-    if (m.type() === "error") problems.push(m.text());
+    if (m.type() === "error" || m.text().startsWith("[.WebGL-")) problems.push(m.text());
   });
   page.on("pageerror", (e) => problems.push(String(e)));
   const started = Date.now();
@@ -98,19 +99,19 @@ async function visit(browser, url, width, height) {
     await page.waitForTimeout(50);
   }
   if (firstFrame === null) {
-    console.log(`smoke: ${width}x${height}: the canvas stayed one colour for 30 s`);
+    console.log(`smoke: ${name} ${width}x${height}: the canvas stayed one colour for 30 s`);
     for (const p of problems) console.log(`smoke:   ${p}`);
     return false;
   }
-  await page.waitForTimeout(3000);  // the first screen settles
-  const file = join(outFolder, `smoke-${width}x${height}.png`);
+  await page.waitForTimeout(settleSeconds * 1000);
+  const file = join(outFolder, `smoke-${name}-${width}x${height}.png`);
   await writeFile(file, await page.screenshot());
   const fps = await framesPerSecond(page, 5);
   const webgl = await page.evaluate(() => {
     const gl = document.createElement("canvas").getContext("webgl2");
     return gl ? gl.getParameter(gl.VERSION) : "none";
   });
-  console.log(`smoke: ${width}x${height}: first frame ${firstFrame.toFixed(2)} s after the request, ` +
+  console.log(`smoke: ${name} ${width}x${height}: first frame ${firstFrame.toFixed(2)} s after the request, ` +
               `${fps.toFixed(1)} frames per second, ${webgl}; ${file}`);
   for (const p of problems) console.log(`smoke:   page error: ${p}`);
   await page.close();
@@ -128,7 +129,11 @@ let ok = true;
 try {
   for (const size of sizes.length ? sizes : ["390x844"]) {
     const [width, height] = size.split("x").map(Number);
-    ok = (await visit(browser, url, width, height)) && ok;
+    // Offline: nothing is downloaded, so no failed request reads as a page error.
+    ok = (await visit(browser, `${url}?arg=--offline`, width, height, "start", 3)) && ok;
+    // The bench's bot plays; its report needs a program that ends, which a page never is.
+    ok = (await visit(browser, `${url}?arg=--offline&arg=--bench&arg=600&arg=--scene&arg=mainlv`, width, height, "run",
+                      12)) && ok;
   }
 } finally {
   await browser.close();
