@@ -248,8 +248,14 @@ bool DesktopHost::handleEvents() {
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED:
+#ifdef __EMSCRIPTEN__
+          case SDL_WINDOWEVENT_HIDDEN:  // the tab or the phone's browser went to the background
+#endif
             if (!screenshot) setPaused(true);
             break;
+#ifdef __EMSCRIPTEN__
+          case SDL_WINDOWEVENT_SHOWN:
+#endif
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (!screenshot) setPaused(false);
             break;
