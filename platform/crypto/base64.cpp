@@ -47,6 +47,12 @@ std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
   std::vector<std::uint8_t> out(packed.size() / 4 * 3);
   if (packed.empty()) return out;
 #ifdef __EMSCRIPTEN__
+  // OpenSSL ignores the unused bits before the padding; nettle refuses them unless zero.
+  if (padding > 0) {
+    constexpr std::string_view kSymbols = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    char& last = packed[packed.size() - padding - 1];
+    last = kSymbols[kSymbols.find(last) & (padding == 1 ? 0x3C : 0x30)];
+  }
   base64_decode_ctx decoder;
   base64_decode_init(&decoder);
   std::size_t written = out.size();
