@@ -17,17 +17,52 @@
     return;
   }
 
+  // Bytes downloaded and expected of the program and of its data; a compressed answer's
+  // length is its compressed size, so each part counts at most whole.
+  const parts = { wasm: [0, 0], data: [0, 0] };
+  function progress(part, loaded, total) {
+    parts[part] = [Math.min(loaded, total || loaded), total];
+    const done = parts.wasm[0] + parts.data[0], expected = parts.wasm[1] + parts.data[1];
+    if (expected > 0) bar.style.width = (100 * done / expected) + "%";
+  }
+
+  // The program compiles while it downloads; the stream in between counts its bytes.
+  function countedFetch(url, part) {
+    return fetch(url).then((response) => {
+      if (!response.ok) throw new Error(url + ": HTTP " + response.status);
+      const total = Number(response.headers.get("Content-Length")) || 0;
+      const reader = response.body.getReader();
+      let loaded = 0;
+      const counted = new ReadableStream({
+        async pull(controller) {
+          const { done, value } = await reader.read();
+          if (done) return controller.close();
+          loaded += value.byteLength;
+          progress(part, loaded, total);
+          controller.enqueue(value);
+        },
+      });
+      return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+    });
+  }
+
   window.Module = {
     canvas: canvas,
     // More program arguments come from the address: ?arg=--seed&arg=7
     arguments: ["--data-dir", "/data", "--assets", "/assets", ...new URLSearchParams(location.search).getAll("arg")],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
+    instantiateWasm: (imports, receive) => {
+      countedFetch("railrun.wasm", "wasm")
+        .then((response) => WebAssembly.instantiateStreaming(response, imports))
+        .then((result) => receive(result.instance))
+        .catch((error) => say("Rail Run could not be loaded: " + error.message));
+      return {};
+    },
     // The file packager reports "Downloading data... (done/total)".
     setStatus: (text) => {
-      const m = text.match(/\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/);
-      if (m) bar.style.width = (100 * Number(m[1]) / Number(m[2])) + "%";
-      if (!text) loading.hidden = true;
+      const m = text.match(/^Downloading data\.\.\. \((\d+)\/(\d+)\)/);
+      if (m) progress("data", Number(m[1]), Number(m[2]));
     },
     onRuntimeInitialized: () => { loading.hidden = true; canvas.focus(); },
     onAbort: (what) => say("Rail Run stopped: " + what),
