@@ -5,6 +5,7 @@
 
 #include "platform/net/http.hpp"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <cstring>
@@ -25,6 +26,16 @@ std::string overLimitError(std::size_t maxBody) {
 }
 
 bool webUrl(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
+// Emscripten 3.1.6's close frees a fetch whose request goes on, and that request's answer
+// is written into the freed memory later: the request is aborted first.
+void abortAndClose(emscripten_fetch_t* fetch) {
+  EM_ASM({
+    const xhr = Fetch.xhrs[$0 - 1];
+    if (xhr) xhr.abort();
+  }, fetch->id);
+  emscripten_fetch_close(fetch);
+}
 
 // One transfer in flight; the fetch's user data.
 struct Transfer {
@@ -95,7 +106,7 @@ HttpClient::~HttpClient() {
   for (auto& [fetch, t] : impl_->transfers) {
     t->request->error_ = "request cancelled";
     t->request->done_ = true;
-    emscripten_fetch_close(fetch);
+    abortAndClose(fetch);
   }
   for (auto& [request, answer] : impl_->due) {
     request->error_ = "request cancelled";

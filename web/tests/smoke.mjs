@@ -1,7 +1,8 @@
 // Smoke check of the web build: serves build/web/web on the loopback address, opens the
 // page in headless Chromium (SwiftShader's WebGL2) at a phone's size, waits until the
 // canvas shows more than one colour, saves a screenshot and measures the frame rate; then
-// the same for a run that the autoplay bot plays (the game scene started alone).
+// the same for a run that the autoplay bot plays (the game scene started alone). First
+// it runs web/tests/http_probe.cpp's cases of HttpClient over the browser's fetch.
 //   node web/tests/smoke.mjs PAGE_FOLDER OUT_FOLDER [WIDTHxHEIGHT ...]
 // playwright-core comes from NODE_PATH (scripts/web smoke installs it).
 
@@ -18,12 +19,23 @@ const [pageFolder, outFolder, ...sizes] = process.argv.slice(2);
 const browserPath = process.env.CHROMIUM || "/usr/lib/chromium/chromium-headless-shell";
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
 
-function serve(folder) {
+// The answers web/tests/http_probe.cpp asks for, and its page.
+const probeAnswers = {
+  "/probe/hello": (res) => res.end("hello"),
+  "/probe/big": (res) => res.end(Buffer.alloc(64 * 1024, 120)),
+  "/probe/slow": (res) => setTimeout(() => res.end("late"), 1500),
+  "/probe/": (res) => res.end('<!doctype html><meta charset="utf-8"><script src="http_probe.js"></script>'),
+};
+
+function serve(folder, probeFolder) {
   const server = createServer(async (req, res) => {
     let path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
+    if (probeAnswers[path]) return probeAnswers[path](res);
+    let base = folder;
+    if (path.startsWith("/probe/")) [base, path] = [probeFolder, path.slice("/probe".length)];
     if (path.endsWith("/")) path += "index.html";
     try {
-      const body = await readFile(join(folder, path));
+      const body = await readFile(join(base, path));
       res.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
       res.end(body);
     } catch {
@@ -118,7 +130,26 @@ async function visit(browser, url, width, height, name, settleSeconds) {
   return problems.length === 0;
 }
 
-const server = await serve(pageFolder);
+// HttpClient's cases in a page of their own; true when every one passed.
+async function probeHttp(browser, url) {
+  const page = await browser.newPage();
+  const lines = [];
+  const finished = new Promise((done) => page.on("console", (m) => {
+    if (!m.text().startsWith("http: ")) return;
+    lines.push(m.text());
+    if (m.text() === "http: done") done();
+  }));
+  await page.goto(`${url}probe/`);
+  await Promise.race([finished, page.waitForTimeout(30000)]);
+  await page.close();
+  const failed = lines.filter((l) => l.includes("FAILED"));
+  for (const l of failed) console.log(`smoke: ${l}`);
+  const passed = lines.length > 1 && lines.at(-1) === "http: done" && failed.length === 0;
+  console.log(`smoke: http in the page: ${passed ? `${lines.length - 1} cases passed` : "FAILED"}`);
+  return passed;
+}
+
+const server = await serve(pageFolder, join(outFolder, "probe"));
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
   executablePath: browserPath,
@@ -127,6 +158,7 @@ const browser = await chromium.launch({
 });
 let ok = true;
 try {
+  ok = await probeHttp(browser, url);
   for (const size of sizes.length ? sizes : ["390x844"]) {
     const [width, height] = size.split("x").map(Number);
     // Offline: nothing is downloaded, so no failed request reads as a page error.
