@@ -121,8 +121,10 @@ const Mat4& Transform::localToWorld() const {
 
 void Transform::markMoved() {
   worldDirty_ = true;
+  watched_ = false;
   ++version_;
-  for (Transform* c : children_) c->markMoved();
+  for (Transform* c : children_)
+    if (!c->worldDirty_ || c->watched_) c->markMoved();
 }
 
 }  // namespace engine

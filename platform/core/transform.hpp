@@ -70,8 +70,11 @@ class Transform {
   Vec3 transformDirection(Vec3 d) const { return rotation() * d; }
   Vec3 inverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
 
-  // Changes whenever the world pose of this transform changes.
-  std::uint32_t version() const { return version_; }
+  // Changes whenever the world pose of this transform changes (between two reads of it).
+  std::uint32_t version() const {
+    for (const Transform* t = this; t && !t->watched_; t = t->parent_) t->watched_ = true;
+    return version_;
+  }
 
  private:
   friend class GameObject;
@@ -87,6 +90,9 @@ class Transform {
   Vec3 localScale_{1.0f};
   mutable Mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
+  // Its version, or one below it, was read since it last changed. A move skips a
+  // subtree that is already dirty and unwatched: nobody can tell it moved twice.
+  mutable bool watched_ = false;
   std::uint32_t version_ = 0;
 };
 
