@@ -4,6 +4,14 @@
 
 namespace engine {
 
+void Behaviour::update() { foundEmpty(kUpdateHook); }
+void Behaviour::lateUpdate() { foundEmpty(kLateUpdateHook); }
+
+void Behaviour::foundEmpty(std::uint8_t hook) {
+  emptyHooks_ |= hook;
+  world().hookFoundEmpty(*this);
+}
+
 void Behaviour::startRoutine(Routine routine) {
   GameObject& o = gameObject();
   // Like a deactivated owner, an inactive one cannot run routines.

@@ -7,6 +7,8 @@
 //               to every behaviour of an active object, enabled or not
 // and onApplicationPause, and runs timed routines (routine.hpp) owned by its object.
 
+#include <cstdint>
+
 #include "platform/core/collision.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/routine.hpp"
@@ -19,9 +21,10 @@ class Random;
 
 class Behaviour : public Component {
  public:
+  // The empty defaults report themselves, so the frame loop stops calling them.
   virtual void start() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
+  virtual void update();
+  virtual void lateUpdate();
   virtual void onCollisionEnter(const Collision&) {}
   virtual void onCollisionStay(const Collision&) {}
   virtual void onCollisionExit(const Collision&) {}
@@ -43,12 +46,22 @@ class Behaviour : public Component {
   Random& random() const;
 
  protected:
-  Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other) {}
+  Behaviour() { isBehaviour_ = true; }
+  Behaviour(const Behaviour& other) : Component(other) { isBehaviour_ = true; }
 
  private:
   friend class World;
+  static constexpr std::uint8_t kUpdateHook = 1, kLateUpdateHook = 2;
+  void foundEmpty(std::uint8_t hook);
   bool started_ = false;
+  std::uint8_t emptyHooks_ = 0;  // hooks found to be the empty defaults
+  std::uint8_t lists_ = 0;       // the world's frame lists this behaviour is on
+  std::uint64_t order_ = 0;      // attach order: the order of every frame list
 };
+
+// The behaviour a component is, or null; no dynamic_cast.
+inline Behaviour* asBehaviour(Component& c) {
+  return c.isBehaviour() ? static_cast<Behaviour*>(&c) : nullptr;
+}
 
 }  // namespace engine

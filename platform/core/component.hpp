@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class World;
@@ -32,6 +33,7 @@ class Component {
   void setEnabled(bool on);
   // Enabled, on an object that is active in the hierarchy, and awoken.
   bool isActiveAndEnabled() const { return live_; }
+  bool isBehaviour() const { return isBehaviour_; }
 
  protected:
   Component() = default;
@@ -43,6 +45,7 @@ class Component {
   virtual void onDestroy() {}
 
  private:
+  friend class Behaviour;
   friend class GameObject;
   friend class World;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
@@ -53,6 +56,7 @@ class Component {
   bool awoken_ = false;
   bool live_ = false;       // onEnable delivered, onDisable not yet
   bool destroyed_ = false;  // queued for destruction
+  bool isBehaviour_ = false;  // set by Behaviour: the frame loop and contacts need no dynamic_cast
 };
 
 }  // namespace engine

@@ -184,7 +184,7 @@ void World::componentAttached(Component& c) {
   GameObject& o = *c.owner_;
   if (o.isTemplate_) return;
   o.treeChanged();
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+  if (Behaviour* b = asBehaviour(c)) b->order_ = nextOrder_++;
   if (buildDepth_ > 0) builtObjects_.push_back(&o);  // endBuild runs its hooks
   refreshComponent(c);
 }
@@ -199,10 +199,10 @@ void World::refreshComponent(Component& c) {
   const bool shouldLive = o.activeInHierarchy_ && c.enabled_ && c.awoken_ && !c.destroyed_;
   if (shouldLive != c.live_) o.treeChanged();
   if (shouldLive && !c.live_) {
-    c.live_ = true;
+    setLive(c, true);
     c.onEnable();
   } else if (!shouldLive && c.live_) {
-    c.live_ = false;
+    setLive(c, false);
     c.onDisable();
   }
 }
@@ -266,7 +266,7 @@ void World::deactivateTree(GameObject& o) {
   if (was)
     for (auto& c : o.components_)
       if (c->live_) {
-        c->live_ = false;
+        setLive(*c, false);
         if (!tearingDown_) c->onDisable();  // at teardown, components clean up in destructors
       }
   for (Transform* c : o.transform_.children_) deactivateTree(c->gameObject());
@@ -295,8 +295,7 @@ void World::destroyTreeNow(GameObject& root) {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* o = *it;
     for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+      if (Behaviour* b = asBehaviour(*c)) leaveLists(*b);
     std::replace(destroyQueue_.begin(), destroyQueue_.end(), o, static_cast<GameObject*>(nullptr));
     std::erase_if(delayedDestroys_, [o](const Delayed& d) { return d.object == o; });
     std::erase_if(componentQueue_, [o](const Component* c) { return c->owner_ == o; });
@@ -312,13 +311,13 @@ void World::removeComponentNow(GameObject& o, std::size_t index) {
   Component& c = *o.components_[index];
   o.treeChanged();
   if (c.live_) {
-    c.live_ = false;
+    setLive(c, false);
     c.onDisable();
   }
   if (c.awoken_) c.onDestroy();
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (Behaviour* b = asBehaviour(c)) {
     scheduler_.stopOwnedBy(&o);  // routines belong to the object; a lone behaviour's go with it
-    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    leaveLists(*b);
   }
   o.components_.erase(o.components_.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -349,7 +348,6 @@ void World::flushDestroyed() {
     destroyQueue_.erase(destroyQueue_.begin());
     if (o) destroyTreeNow(*o);
   }
-  std::erase(behaviours_, nullptr);
 }
 
 // ---- the frame ---------------------------------------------------------------
@@ -372,33 +370,83 @@ void World::runFixedSteps() {
   if (steps == kMaxStepsPerFrame) accumulator_ = 0;  // drop what cannot be caught up
 }
 
-void World::runBehaviours() {
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->live_ && !b->started_) {
-      b->started_ = true;
-      b->start();
+// ---- frame lists -------------------------------------------------------------
+
+void World::setLive(Component& c, bool live) {
+  c.live_ = live;
+  if (Behaviour* b = asBehaviour(c)) syncLists(*b);
+}
+
+void World::setMember(FrameList& list, Behaviour& b, std::uint8_t bit, bool member) {
+  if (((b.lists_ & bit) != 0) == member) return;
+  const auto at = std::lower_bound(list.items.begin(), list.items.end(), b.order_,
+                                   [](const Behaviour* x, std::uint64_t order) { return x->order_ < order; });
+  if (member) {
+    list.items.insert(at, &b);
+    b.lists_ |= bit;
+  } else {
+    list.items.erase(at);
+    b.lists_ &= static_cast<std::uint8_t>(~bit);
+  }
+  ++list.edits;
+}
+
+void World::syncLists(Behaviour& b) {
+  const bool live = b.live_;
+  setMember(live_, b, kLiveList, live);
+  setMember(unstarted_, b, kUnstartedList, live && !b.started_);
+  setMember(updaters_, b, kUpdateList, live && b.started_ && !(b.emptyHooks_ & Behaviour::kUpdateHook));
+  setMember(lateUpdaters_, b, kLateUpdateList,
+            live && b.started_ && !(b.emptyHooks_ & Behaviour::kLateUpdateHook));
+}
+
+void World::leaveLists(Behaviour& b) {
+  for (auto [list, bit] : {std::pair{&live_, kLiveList}, {&unstarted_, kUnstartedList}, {&updaters_, kUpdateList},
+                           {&lateUpdaters_, kLateUpdateList}})
+    setMember(*list, b, bit, false);
+}
+
+// Calls in attach order every member attached before `before`, as it is a member when its
+// turn comes: a call may change the list (and free the behaviour it was made on).
+template <class Call>
+void World::runList(FrameList& list, std::uint64_t before, Call call) {
+  std::size_t i = 0;
+  while (i < list.items.size()) {
+    Behaviour& b = *list.items[i];
+    const std::uint64_t order = b.order_;
+    if (order >= before) return;
+    const std::uint64_t edits = list.edits;
+    call(b);
+    if (list.edits == edits) {
+      ++i;
+      continue;
     }
+    i = static_cast<std::size_t>(std::upper_bound(list.items.begin(), list.items.end(), order,
+                                                  [](std::uint64_t o, const Behaviour* x) { return o < x->order_; }) -
+                                 list.items.begin());
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_) b->update();
-  }
+}
+
+void World::runBehaviours() {
+  const std::uint64_t before = nextOrder_;
+  runList(unstarted_, before, [this](Behaviour& b) {
+    b.started_ = true;
+    syncLists(b);
+    b.start();
+  });
+  runList(updaters_, before, [](Behaviour& b) { b.update(); });
 }
 
 void World::runLateUpdate() {
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_) b->lateUpdate();
-  }
+  runList(lateUpdaters_, nextOrder_, [](Behaviour& b) { b.lateUpdate(); });
+}
+
+void World::hookFoundEmpty(Behaviour& b) {
+  if (b.owner_ && !b.owner_->isTemplate_) syncLists(b);
 }
 
 void World::applicationPaused(bool paused) {
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->live_) b->onApplicationPause(paused);
+  runList(live_, nextOrder_, [paused](Behaviour& b) { b.onApplicationPause(paused); });
 }
 
 void World::frame(double realSeconds) {

@@ -118,6 +118,11 @@ class World {
   AudioSystem& audio() const;
 
  private:
+  struct FrameList {
+    std::vector<Behaviour*> items;
+    std::uint64_t edits = 0;
+  };
+  friend class Behaviour;
   friend class GameObject;
   friend class Component;
   GameObject& makeObject(std::string name, Transform* parent, bool isTemplate);
@@ -125,6 +130,13 @@ class World {
   void refreshActivity(GameObject& object);
   void refreshComponent(Component& c);
   void componentAttached(Component& c);
+  void setLive(Component& c, bool live);
+  static void setMember(FrameList& list, Behaviour& b, std::uint8_t bit, bool member);
+  void syncLists(Behaviour& b);
+  void leaveLists(Behaviour& b);
+  void hookFoundEmpty(Behaviour& b);
+  template <class Call>
+  void runList(FrameList& list, std::uint64_t before, Call call);
   void runFixedSteps();
   void runBehaviours();
   void runLateUpdate();
@@ -140,7 +152,11 @@ class World {
   std::vector<FrameSystem*> systems_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
-  std::vector<Behaviour*> behaviours_;  // live behaviours; null slots compacted at frame end
+  // Live behaviours in attach order, and those of them that wait for start, or have an
+  // update or a lateUpdate of their own: the frame loop walks only what it must call.
+  static constexpr std::uint8_t kLiveList = 1, kUnstartedList = 2, kUpdateList = 4, kLateUpdateList = 8;
+  FrameList live_, unstarted_, updaters_, lateUpdaters_;
+  std::uint64_t nextOrder_ = 1;
   std::vector<GameObject*> destroyQueue_;
   struct Delayed { GameObject* object; double at; };
   std::vector<Delayed> delayedDestroys_;
