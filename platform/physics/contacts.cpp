@@ -92,7 +92,7 @@ void ContactTracker::deliverSide(Phase phase, const ColliderRecord& self, const 
     // A handler may switch either collider off, hide or destroy either object: what
     // is left of the pair's events is void then, like the pair itself.
     for (std::size_t i = 0; live(self) && live(other) && i < o->components().size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(o->components()[i].get());
+      Behaviour* b = asBehaviour(*o->components()[i]);
       if (!b || !o->activeInHierarchy()) continue;
       if (trigger) {
         Collider& with = *other.collider;
