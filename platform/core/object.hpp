@@ -3,11 +3,13 @@
 // Objects are made and owned by their World (world.hpp); game code holds plain
 // pointers, valid until the object is destroyed at the end of a frame.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -63,9 +65,19 @@ class GameObject {
 
   template <class T>
   T* getComponent() const {
+    // Asked every frame by UI layouts and game code: the last answers are kept.
+    const std::type_info* type = &typeid(T);
+    for (const Found& f : found_)
+      if (f.type == type) return static_cast<T*>(f.component);
+    T* first = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+        first = t;
+        break;
+      }
+    found_[nextFound_] = {type, first};
+    nextFound_ = static_cast<std::uint8_t>((nextFound_ + 1) % found_.size());
+    return first;
   }
   template <class T>
   std::vector<T*> getComponents() const {
@@ -106,6 +118,8 @@ class GameObject {
   friend class World;
   friend class Transform;
   void attach(std::unique_ptr<Component> c);
+  // The components changed (added, queued for destruction, removed): kept answers are void.
+  void forgetFound() { found_.fill({}); }
   void parentChanged();
   void treeChanged();
 
@@ -122,6 +136,12 @@ class GameObject {
   std::uint64_t treeVersion_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Found {
+    const std::type_info* type = nullptr;
+    void* component = nullptr;  // the T* getComponent<T> returned
+  };
+  mutable std::array<Found, 4> found_{};
+  mutable std::uint8_t nextFound_ = 0;
 };
 
 }  // namespace engine

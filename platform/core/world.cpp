@@ -249,6 +249,7 @@ void World::destroy(GameObject& object, float delaySeconds) {
 void World::destroy(Component& component) {
   if (component.destroyed_) return;
   component.destroyed_ = true;
+  component.owner_->forgetFound();
   component.owner_->treeChanged();
   componentQueue_.push_back(&component);
 }
@@ -320,6 +321,7 @@ void World::removeComponentNow(GameObject& o, std::size_t index) {
     leaveLists(*b);
   }
   o.components_.erase(o.components_.begin() + static_cast<std::ptrdiff_t>(index));
+  o.forgetFound();
 }
 
 void World::flushDestroyed() {
