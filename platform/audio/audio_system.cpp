@@ -25,7 +25,9 @@ std::unique_ptr<AudioSystem> AudioSystem::create(AudioOutput output) {
   return std::unique_ptr<AudioSystem>(new AudioSystem(std::move(device)));
 }
 
-AudioSystem::AudioSystem(std::unique_ptr<OpenAlOutput> output) : output_(std::move(output)) {}
+AudioSystem::AudioSystem(std::unique_ptr<OpenAlOutput> output) : output_(std::move(output)) {
+  played_.reserve(kKeptRecords);
+}
 
 AudioSystem::~AudioSystem() {
   for (AudioSource* s : sources_) {
@@ -128,8 +130,17 @@ void AudioSystem::startVoice(AudioSource& s, Voice& v, bool loop, std::uint64_t 
       poolFullLogged_ = true;
     }
   }
-  played_.push_back(PlayRecord{v.clip->name(), s.gameObject().name(), settings.pitch, settings.gain, frame});
-  if (played_.size() > kKeptRecords) played_.pop_front();
+  if (played_.size() < kKeptRecords) {
+    played_.emplace_back();
+  } else {
+    std::rotate(played_.begin(), played_.begin() + 1, played_.end());
+  }
+  PlayRecord& record = played_.back();
+  record.clip.assign(v.clip->name());
+  record.source.assign(s.gameObject().name());
+  record.pitch = settings.pitch;
+  record.volume = settings.gain;
+  record.frame = frame;
 }
 
 }  // namespace engine

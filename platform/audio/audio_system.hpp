@@ -8,7 +8,6 @@
 // Outputs: OpenAL Soft, or Silent (records only). The choice is made once, at create.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +54,7 @@ class AudioSystem : public FrameSystem {
   void setListenerVolume(float volume);
 
   // The latest plays, oldest first, at most kKeptRecords.
-  const std::deque<PlayRecord>& played() const { return played_; }
+  const std::vector<PlayRecord>& played() const { return played_; }
   void clearPlayed() { played_.clear(); }
   // Voices held at the output right now (0 with the silent output).
   int outputVoices() const;
@@ -78,7 +77,8 @@ class AudioSystem : public FrameSystem {
   std::unique_ptr<OpenAlOutput> output_;
   ClipWarmer warmer_;  // with a sound output, sources' clips are made ahead of their first play
   std::vector<AudioSource*> sources_;
-  std::deque<PlayRecord> played_;
+  // Oldest first; once full, the oldest record is reused in place, so steady play allocates nothing.
+  std::vector<PlayRecord> played_;
   float listenerVolume_ = 1.0f;
   bool poolFullLogged_ = false;
 };
