@@ -26,7 +26,10 @@ constexpr int kMaxStepsPerFrame = 20;
 
 }  // namespace
 
-World::World(std::uint32_t seed) : random_(seed) {}
+World::World(std::uint32_t seed) : random_(seed) {
+  // Room for a big scene's behaviours, so that showing and hiding them never allocates.
+  for (FrameList* list : {&live_, &unstarted_, &updaters_, &lateUpdaters_}) list->items.reserve(1024);
+}
 
 World::~World() {
   tearingDown_ = true;
@@ -119,13 +122,14 @@ void World::beginBuild() { ++buildDepth_; }
 
 void World::endBuild() {
   if (--buildDepth_ > 0) return;
-  // Hooks may build more objects: take the list first.
-  std::vector<GameObject*> built;
+  // Hooks may build more objects: take the list first (and keep its room for the next build).
+  std::vector<GameObject*> built = takeScratch();
   built.swap(builtObjects_);
   for (GameObject* o : built) {
     if (o->destroyed_ || !o->activeInHierarchy_) continue;
     for (std::size_t i = 0; i < o->components_.size(); ++i) refreshComponent(*o->components_[i]);
   }
+  giveScratch(std::move(built));
 }
 
 void World::keepAcrossLoads(GameObject& root) {
@@ -276,8 +280,10 @@ void World::deactivateTree(GameObject& o) {
 void World::destroyTreeNow(GameObject& root) {
   deactivateTree(root);
   // Depth first, children before parents, so a parent's onDestroy still sees nothing stale.
-  std::vector<GameObject*> order;
-  std::vector<GameObject*> stack{&root};
+  // The lists are the world's, kept between calls (hooks may destroy more trees meanwhile).
+  std::vector<GameObject*> order = takeScratch();
+  std::vector<GameObject*> stack = takeScratch();
+  stack.push_back(&root);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -306,6 +312,21 @@ void World::destroyTreeNow(GameObject& root) {
     list[i]->index_ = i;
     list.pop_back();  // frees o
   }
+  giveScratch(std::move(order));
+  giveScratch(std::move(stack));
+}
+
+// Reused object lists, so that building and destroying in steady play allocates nothing.
+std::vector<GameObject*> World::takeScratch() {
+  if (scratch_.empty()) return {};
+  std::vector<GameObject*> list = std::move(scratch_.back());
+  scratch_.pop_back();
+  return list;
+}
+
+void World::giveScratch(std::vector<GameObject*> list) {
+  list.clear();
+  scratch_.push_back(std::move(list));
 }
 
 void World::removeComponentNow(GameObject& o, std::size_t index) {

@@ -144,6 +144,8 @@ class World {
   void deactivateTree(GameObject& object);
   void destroyTreeNow(GameObject& object);
   void removeComponentNow(GameObject& object, std::size_t index);
+  std::vector<GameObject*> takeScratch();
+  void giveScratch(std::vector<GameObject*> list);
 
   Time time_;
   Random random_;
@@ -162,6 +164,7 @@ class World {
   std::vector<Delayed> delayedDestroys_;
   std::vector<Component*> componentQueue_;
   std::vector<GameObject*> builtObjects_;
+  std::vector<std::vector<GameObject*>> scratch_;  // reused lists (endBuild, destroyTreeNow)
   std::uint64_t structureClock_ = 0;  // source of GameObject::treeVersion values
   int buildDepth_ = 0;
   int currentScene_ = 0;
