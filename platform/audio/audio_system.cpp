@@ -26,7 +26,7 @@ std::unique_ptr<AudioSystem> AudioSystem::create(AudioOutput output) {
 }
 
 AudioSystem::AudioSystem(std::unique_ptr<OpenAlOutput> output) : output_(std::move(output)) {
-  played_.reserve(kKeptRecords);
+  played_.resize(2 * kKeptRecords);
 }
 
 AudioSystem::~AudioSystem() {
@@ -130,12 +130,16 @@ void AudioSystem::startVoice(AudioSource& s, Voice& v, bool loop, std::uint64_t 
       poolFullLogged_ = true;
     }
   }
-  if (played_.size() < kKeptRecords) {
-    played_.emplace_back();
-  } else {
-    std::rotate(played_.begin(), played_.begin() + 1, played_.end());
+  if (playedCount_ == kKeptRecords) {
+    ++firstPlayed_;
+    --playedCount_;
   }
-  PlayRecord& record = played_.back();
+  if (firstPlayed_ + playedCount_ == played_.size()) {
+    const auto first = played_.begin() + static_cast<std::ptrdiff_t>(firstPlayed_);
+    std::swap_ranges(first, played_.end(), played_.begin());
+    firstPlayed_ = 0;
+  }
+  PlayRecord& record = played_[firstPlayed_ + playedCount_++];
   record.clip.assign(v.clip->name());
   record.source.assign(s.gameObject().name());
   record.pitch = settings.pitch;

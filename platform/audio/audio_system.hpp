@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,8 @@ class AudioSystem : public FrameSystem {
   void setListenerVolume(float volume);
 
   // The latest plays, oldest first, at most kKeptRecords.
-  const std::vector<PlayRecord>& played() const { return played_; }
-  void clearPlayed() { played_.clear(); }
+  std::span<const PlayRecord> played() const { return {played_.data() + firstPlayed_, playedCount_}; }
+  void clearPlayed() { firstPlayed_ = playedCount_ = 0; }
   // Voices held at the output right now (0 with the silent output).
   int outputVoices() const;
 
@@ -77,8 +78,12 @@ class AudioSystem : public FrameSystem {
   std::unique_ptr<OpenAlOutput> output_;
   ClipWarmer warmer_;  // with a sound output, sources' clips are made ahead of their first play
   std::vector<AudioSource*> sources_;
-  // Oldest first; once full, the oldest record is reused in place, so steady play allocates nothing.
+  // Twice the kept records; the kept ones are a window that slides on and, at the end, is
+  // swapped back to the front, so every record keeps its strings' room: steady play
+  // allocates nothing for the record and moves one record a play on average.
   std::vector<PlayRecord> played_;
+  std::size_t firstPlayed_ = 0;
+  std::size_t playedCount_ = 0;
   float listenerVolume_ = 1.0f;
   bool poolFullLogged_ = false;
 };

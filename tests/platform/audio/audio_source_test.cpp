@@ -194,6 +194,15 @@ TEST_F(AudioSourceTest, TheRecordKeepsTheLatestPlays) {
   }
   EXPECT_EQ(audio->played().size(), AudioSystem::kKeptRecords);
   EXPECT_EQ(audio->played().back().frame, world.time().frameCount);
+  for (std::size_t i = 0; i < 2 * AudioSystem::kKeptRecords; ++i) {
+    s.play();
+    world.frame(kFrame);
+  }
+  const auto played = audio->played();
+  ASSERT_EQ(played.size(), AudioSystem::kKeptRecords);
+  for (std::size_t i = 1; i < played.size(); ++i)
+    ASSERT_EQ(played[i].frame, played[i - 1].frame + 1) << "oldest first, none lost, at " << i;
+  EXPECT_EQ(played.back().frame, world.time().frameCount);
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayBesideTheMainClipUntilStopped) {
