@@ -222,11 +222,12 @@ const int kMissionPrices[missionsettings::kMissions] = {500, 800, 1200, 1500, 20
 
 GameObject& buildMissions(GameObject& root, missionsettings& rules) {
   GameObject* panel = nullptr;
-  GameObject& body = screenCard(root, "MISSION", {600, 620}, "MISSIONS", &panel);
+  GameObject& body = keepClearOfBanner(screenCard(root, "MISSION", {600, 660}, "MISSIONS", &panel));
   auto& board = panel->addComponent<MISSION>();
   for (int i = 0; i < missionsettings::kMissions; ++i) {
-    const float top = i % 2 == 0 ? -120.0f : -290.0f;
-    GameObject& entry = card(body, "mission" + std::to_string(i + 1), Layout::at(Anchor::Top, {0, top}, {540, 150}),
+    const float top = i % 2 == 0 ? -110.0f : -310.0f;
+    // The text has the entry's width above the buy button, never under it.
+    GameObject& entry = card(body, "mission" + std::to_string(i + 1), Layout::at(Anchor::Top, {0, top}, {540, 190}),
                              Color::hex(0xf0dcc0), 14);
     text(entry, "number", Layout::at(Anchor::TopLeft, {20, -10}, {200, 30}), "MISSION " + std::to_string(i + 1), 20,
          kSunset, engine::TextAlignment::MiddleLeft);
@@ -234,12 +235,12 @@ GameObject& buildMissions(GameObject& root, missionsettings& rules) {
          engine::TextAlignment::MiddleLeft);
     auto& sale = entry.addComponent<buymission>();
     sale.missionnumb = i + 1;
-    engine::Button& buy = button(entry, "buymission", Layout::at(Anchor::BottomRight, {-16, 14}, {230, 60}), "",
+    engine::Button& buy = button(entry, "buymission", Layout::at(Anchor::BottomRight, {-16, 12}, {230, 84}), "",
                                  kGo, [&sale] { sale.buymission1(); }, 26);
     coinIcon(buy.gameObject(), Layout::at(Anchor::Left, {14, 4}, {34, 34}));
     sale.price = &text(buy.gameObject(), "price", Layout::at(Anchor::Right, {-16, 4}, {150, 44}),
                        std::to_string(kMissionPrices[i]), 28, Color::white(), engine::TextAlignment::MiddleRight);
-    engine::Text& done = text(entry, "done", Layout::at(Anchor::BottomRight, {-16, 14}, {230, 60}), "DONE", 32, kGo);
+    engine::Text& done = text(entry, "done", Layout::at(Anchor::BottomRight, {-16, 12}, {230, 84}), "DONE", 32, kGo);
     done.gameObject().addComponent<engine::Panel>();
     sale.done = &done.gameObject();
     board.missions[static_cast<std::size_t>(i)] = &entry;

@@ -24,35 +24,36 @@ struct Panels {
 
 void buildPrivacy(GameObject& root, const std::shared_ptr<Panels>& shared) {
   Panels& panels = *shared;
-  GameObject& body = screenCard(root, "PrivacyPanel", {720, 600}, "PRIVACY", &panels.privacy);
+  // As wide as the other cards, so it fits a phone held upright without shrinking its buttons.
+  GameObject& body = keepClearOfBanner(screenCard(root, "PrivacyPanel", {600, 600}, "PRIVACY", &panels.privacy));
   panels.text = &panels.privacy->addComponent<Privacy_PolicyUIText>();
-  engine::Text& words = text(body, "privacytext", Layout::at(Anchor::Top, {0, -120}, {640, 320}), "", 22, kInk,
+  engine::Text& words = text(body, "privacytext", Layout::at(Anchor::Top, {0, -116}, {540, 330}), "", 22, kInk,
                              engine::TextAlignment::UpperLeft, false);
   words.wrap = true;
   panels.text->privacyUI.push_back(&words);
   // Both answers stay on offer: a withdrawal can be taken back without a new launch.
-  button(body, "privacyconsent", Layout::at(Anchor::Bottom, {-230, 40}, {210, 90}), "AGREE", kGo,
+  button(body, "privacyconsent", Layout::at(Anchor::Bottom, {-190, 40}, {176, 90}), "AGREE", kGo,
          [shared] {
            AdsConsentFirstController::On_consentokMainbutton();
            shared->privacy->setActive(false);
            shared->text->PrivacyEnd();
-         }, 30);
-  button(body, "privacywithdraw", Layout::at(Anchor::Bottom, {0, 40}, {210, 90}), "WITHDRAW", kAlarm,
+         }, 26);
+  button(body, "privacywithdraw", Layout::at(Anchor::Bottom, {0, 40}, {176, 90}), "WITHDRAW", kAlarm,
          [shared] {
            shared->privacy->setActive(false);
            shared->withdraw->setActive(true);
-         }, 30);
-  engine::Button& close = button(body, "privacyclose", Layout::at(Anchor::Bottom, {230, 40}, {210, 90}), "CLOSE",
+         }, 26);
+  engine::Button& close = button(body, "privacyclose", Layout::at(Anchor::Bottom, {190, 40}, {176, 90}), "CLOSE",
                                  kCardSolid, [shared] {
                                    shared->privacy->setActive(false);
                                    shared->text->PrivacyEnd();
-                                 }, 30);
+                                 }, 26);
   engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
 }
 
 void buildWithdraw(GameObject& root, const std::shared_ptr<Panels>& shared) {
   Panels& panels = *shared;
-  GameObject& body = screenCard(root, "WithdrawPanel", {600, 460}, "WITHDRAW", &panels.withdraw);
+  GameObject& body = keepClearOfBanner(screenCard(root, "WithdrawPanel", {600, 460}, "WITHDRAW", &panels.withdraw));
   // One sentence a line, so the game's name never breaks across them.
   engine::Text& question =
       text(body, "withdrawquestion", Layout::at(Anchor::Top, {0, -110}, {540, 130}),
@@ -64,13 +65,13 @@ void buildWithdraw(GameObject& root, const std::shared_ptr<Panels>& shared) {
            AdsConsentFirstController::On_withdraw();
            shared->withdraw->setActive(false);
            shared->text->PrivacyEnd();
-         }, 30);
+         }, 26);
   // Keeping the consent is the main key: Enter never withdraws by surprise.
   engine::Button& keep = button(body, "withdrawno", Layout::at(Anchor::Bottom, {130, 40}, {240, 90}), "KEEP", kGo,
                                 [shared] {
                                   shared->withdraw->setActive(false);
                                   shared->text->PrivacyEnd();
-                                }, 30);
+                                }, 26);
   engine::ui::markKey(engine::ui::markKey(keep, engine::KeyRole::Main), engine::KeyRole::Back);
 }
 

@@ -26,7 +26,7 @@ std::function<void()> hide(GameObject* panel) {
 
 void buildGreetings(GameObject& root, WelcomeReward& greeting) {
   GameObject* welcome = nullptr;
-  GameObject& body = screenCard(root, "Welcome", {600, 460}, "WELCOME!", &welcome);
+  GameObject& body = keepClearOfBanner(screenCard(root, "Welcome", {600, 460}, "WELCOME!", &welcome));
   text(body, "about", Layout::at(Anchor::Top, {0, -130}, {540, 120}),
        "Run the rails, dodge the trains,\ncollect coins and keys.", 28, kInk);
   engine::Button& go = button(body, "GetReward", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "LET'S GO", kGo,
@@ -35,8 +35,9 @@ void buildGreetings(GameObject& root, WelcomeReward& greeting) {
   greeting.Welcome = welcome;
 
   GameObject* rate = nullptr;
-  GameObject& card2 = screenCard(root, "Rate", {600, 460}, "ENJOYING IT?", &rate);
-  text(card2, "about", Layout::at(Anchor::Top, {0, -130}, {540, 120}), "A rating helps us a lot.", 30, kInk);
+  // Tall enough for a clear gap between the words and RATE NOW.
+  GameObject& card2 = keepClearOfBanner(screenCard(root, "Rate", {600, 500}, "ENJOYING IT?", &rate));
+  text(card2, "about", Layout::at(Anchor::Top, {0, -110}, {540, 90}), "A rating helps us a lot.", 30, kInk);
   auto& rater = rate->addComponent<RateMe>();
   engine::Button& now = button(card2, "ratenow", Layout::at(Anchor::Bottom, {0, 150}, {440, 96}), "RATE NOW", kGo,
                                hide(rate), 38);
@@ -53,24 +54,26 @@ void buildGreetings(GameObject& root, WelcomeReward& greeting) {
 
 void buildCalendar(GameObject& root, GameObject& menu, WelcomeReward& greeting) {
   GameObject* panel = nullptr;
-  GameObject& body = screenCard(root, "DailyRewardPanel", {600, 600}, "DAILY REWARD", &panel);
+  GameObject& body = keepClearOfBanner(screenCard(root, "DailyRewardPanel", {600, 660}, "DAILY REWARD", &panel));
   auto& calendar = panel->addComponent<DailyCalendar>();
   panel->addComponent<IntegrationDailyRewards>();
   for (int day = 1; day <= DailyCalendar::kDays; ++day) {
     const int i = day - 1;
     const float x = -195 + 130 * static_cast<float>(i % 4) + (i >= 4 ? 65.0f : 0.0f);
-    const float y = i < 4 ? -120.0f : -250.0f;
-    GameObject& cell = card(body, "day" + std::to_string(day), Layout::at(Anchor::Top, {x, y}, {120, 120}), kPaper, 12);
-    text(cell, "label", Layout::at(Anchor::Top, {0, -8}, {110, 28}), "DAY " + std::to_string(day), 20, kSunset);
-    coinIcon(cell, Layout::at(Anchor::Centre, {0, 2}, {34, 34}));
+    const float y = i < 4 ? -116.0f : -276.0f;
+    GameObject& cell = card(body, "day" + std::to_string(day), Layout::at(Anchor::Top, {x, y}, {120, 150}), kPaper, 12);
+    text(cell, "label", Layout::at(Anchor::Top, {0, -6}, {110, 28}), "DAY " + std::to_string(day), 20, kSunset);
+    coinIcon(cell, Layout::at(Anchor::Top, {0, -38}, {34, 34}));
     calendar.dayTexts[static_cast<std::size_t>(i)] =
-        &text(cell, "reward", Layout::at(Anchor::Bottom, {0, 8}, {110, 32}), "0", 26, kInk);
-    engine::Panel& mark = engine::ui::makePanel(cell, "taken", Layout::fill(), kGo.withAlpha(0.85f));
+        &text(cell, "reward", Layout::at(Anchor::Top, {0, -74}, {110, 32}), "0", 26, kInk);
+    // The stamp has the foot of the cell to itself, so the day and its reward still read.
+    engine::Panel& mark = engine::ui::makePanel(cell, "taken", Layout::at(Anchor::Bottom, {0, 6}, {108, 34}),
+                                                kGo.withAlpha(0.85f));
     quiet(mark);
-    text(mark.gameObject(), "tick", Layout::fill(), "OK", 40, Color::white());
+    text(mark.gameObject(), "tick", Layout::fill(), "OK", 26, Color::white());
     calendar.dayMarks[static_cast<std::size_t>(i)] = &mark.gameObject();
   }
-  calendar.status = &text(body, "status", Layout::at(Anchor::Top, {0, -384}, {540, 40}), "", 26, kInk);
+  calendar.status = &text(body, "status", Layout::at(Anchor::Top, {0, -440}, {540, 40}), "", 26, kInk);
   // CLOSE is the main button once the day is claimed: built first, so CLAIM is over it.
   engine::Button& close = button(body, "closedaily", Layout::at(Anchor::Bottom, {140, 36}, {200, 96}), "CLOSE",
                                  kCardSolid, hide(panel), 32);
@@ -88,22 +91,23 @@ void buildCalendar(GameObject& root, GameObject& menu, WelcomeReward& greeting) 
 
 void buildGiftBox(GameObject& root, GameObject& menu) {
   GameObject* dialog = nullptr;
-  GameObject& body = screenCard(root, "DailyReward", {600, 560}, "GIFT BOX", &dialog);
+  // Tall enough that OPEN stands below the box, not over it.
+  GameObject& body = keepClearOfBanner(screenCard(root, "DailyReward", {600, 660}, "GIFT BOX", &dialog));
   auto& gift = dialog->addComponent<RewardUIController>();
   gift.dialog = dialog;
-  GameObject& rays = engine::ui::makeGroup(body, "sunburst", Layout::at(Anchor::Centre, {0, -10}, {340, 340})).gameObject();
+  GameObject& rays = engine::ui::makeGroup(body, "sunburst", Layout::at(Anchor::Centre, {0, 30}, {340, 340})).gameObject();
   for (int i = 0; i < 6; ++i) {
     engine::Panel& ray = engine::ui::makePanel(rays, "ray", Layout::at(Anchor::Centre, {0, 0}, {340, 30}), kGold.withAlpha(0.4f));
     quiet(ray);
     ray.gameObject().transform().setEulerAngles({0, 0, 30.0f * static_cast<float>(i)});
   }
   gift.sunburst = &rays;
-  GameObject& box = engine::ui::makeGroup(body, "animatedGiftBox", Layout::at(Anchor::Centre, {0, 10}, {180, 150})).gameObject();
+  GameObject& box = engine::ui::makeGroup(body, "animatedGiftBox", Layout::at(Anchor::Centre, {0, 50}, {180, 150})).gameObject();
   quiet(engine::ui::makePanel(box, "base", Layout::fill(), kAlarm));
   quiet(engine::ui::makePanel(box, "ribbon", Layout::at(Anchor::Centre, {0, 0}, {30, 150}), kGold));
   quiet(engine::ui::makePanel(box, "lid", Layout::at(Anchor::Top, {0, 20}, {204, 44}), Color::hex(0xb83a2f)));
   gift.animatedGiftBox = &box;
-  GameObject& prize = engine::ui::makeGroup(body, "reward", Layout::at(Anchor::Centre, {0, 10}, {300, 120})).gameObject();
+  GameObject& prize = engine::ui::makeGroup(body, "reward", Layout::at(Anchor::Centre, {0, 50}, {300, 120})).gameObject();
   coinIcon(prize, Layout::at(Anchor::Left, {0, 0}, {80, 80}));
   gift.rewardText = &text(prize, "rewardText", Layout::at(Anchor::Right, {0, 0}, {200, 110}), "0", 96, kInk);
   gift.reward = &prize;

@@ -26,17 +26,19 @@ using engine::ui::Anchor;
 using namespace kit;
 
 constexpr Color kPaper = Color::hex(0xf0dcc0);
+// Every button is at least 80 units on its smaller side: a fingertip on a phone held upright.
 constexpr float kTabTop = -104;
-constexpr float kPageTop = -170;
+constexpr float kPageTop = -200;
+constexpr float kButtonHeight = 84;
 
 // A row of the shop: a coloured mark, a name, a line under it, and a buy button.
 GameObject& shopRow(GameObject& page, const char* name, float top, const char* title, Color mark, const char* price,
                     std::function<void()> buy) {
-  GameObject& row = card(page, name, Layout::at(Anchor::Top, {0, top}, {540, 96}), kPaper, 12);
+  GameObject& row = card(page, name, Layout::at(Anchor::Top, {0, top}, {540, 110}), kPaper, 12);
   disc(row, "mark", Layout::at(Anchor::Left, {14, 0}, {56, 56}), mark);
   text(row, "title", Layout::at(Anchor::TopLeft, {84, -10}, {260, 40}), title, 28, kInk,
        engine::TextAlignment::MiddleLeft);
-  engine::Button& b = button(row, std::string(name) + "buy", Layout::at(Anchor::Right, {-14, 4}, {170, 66}), "", kGo, std::move(buy), 26);
+  engine::Button& b = button(row, std::string(name) + "buy", Layout::at(Anchor::Right, {-14, 4}, {170, kButtonHeight}), "", kGo, std::move(buy), 26);
   coinIcon(b.gameObject(), Layout::at(Anchor::Left, {10, 2}, {30, 30}));
   text(b.gameObject(), "txtseo", Layout::at(Anchor::Right, {-10, 2}, {118, 44}), price, 28, Color::white(),
        engine::TextAlignment::MiddleRight);
@@ -64,11 +66,11 @@ struct Tabs {
 };
 
 GameObject& page(GameObject& body, const char* name) {
-  return engine::ui::makeGroup(body, name, {Vec2{0}, Vec2{1}, Vec2{0.5f, 1}, Vec2{0, kPageTop + 170}, Vec2{0}})
+  return engine::ui::makeGroup(body, name, Layout::fill())
       .gameObject();
 }
 
-constexpr float kRowStep = 100;
+constexpr float kRowStep = 120;
 
 void buildUpgrades(UImanager& ui, GameObject& p) {
   ui.imgjetpack = &upgradeRow(p, "imgjetpack", kPageTop, "JETPACK", Color::hex(0xff7f11), &UImanager::BuyitemJetpack);
@@ -112,10 +114,11 @@ constexpr Look kCharacters[] = {{"nvchinh", Color::hex(0xa4161a)}, {"nvgirl", Co
 constexpr Look kBoards[] = {{"vanchinh", Color::hex(0x17bebb)}, {"vantron", Color::hex(0xe8843c)},
                             {"vancamap", Color::hex(0x7ed957)}};
 constexpr float kSlot = 150;
+constexpr float kStripWidth = 380;  // the arrows stand clear on both sides of it
 
 // A strip of three icons with room on both sides, so each can reach the centre.
 GameObject& strip(engine::ScrollView& view, const char* name, const Look (&looks)[3]) {
-  const float viewport = 450;
+  const float viewport = kStripWidth;
   GameObject& content = engine::ui::makeGroup(view.gameObject(), name,
                                               {Vec2{0, 1}, Vec2{0, 1}, Vec2{0, 1}, Vec2{0},
                                                Vec2{viewport - kSlot + 3 * kSlot, 140}})
@@ -137,7 +140,7 @@ GameObject& strip(engine::ScrollView& view, const char* name, const Look (&looks
 
 void buildCarousel(GameObject& p) {
   auto& shop = p.addComponent<Canvatbuyshop>();
-  GameObject& stage = card(p, "stage", Layout::at(Anchor::Top, {0, kPageTop}, {540, 190}), kPaper, 14);
+  GameObject& stage = card(p, "stage", Layout::at(Anchor::Top, {0, kPageTop}, {540, 200}), kPaper, 14);
   GameObject& people = engine::ui::makeGroup(stage, "characterselecshow", Layout::fill()).gameObject();
   GameObject& models =
       engine::ui::makeGroup(people, "models", Layout::at(Anchor::Bottom, {60, 10}, {240, 240})).gameObject();
@@ -148,13 +151,14 @@ void buildCarousel(GameObject& p) {
       engine::ui::makeGroup(stage, "charactershowvan", Layout::at(Anchor::Bottom, {110, 0}, {300, 190})).gameObject();
   for (const Look& look : kBoards) boardShape(boards, look.name, look.color);
   boards.setActive(false);
-  button(stage, "BTNbuyCharacter", Layout::at(Anchor::TopLeft, {12, -14}, {190, 52}), "CHARACTERS", kSunset,
-         [&shop] { shop.BTNbuyCharacter(); }, 20);
-  button(stage, "BTNbuyvan", Layout::at(Anchor::TopLeft, {12, -76}, {190, 52}), "BOARDS", kSunset,
+  button(stage, "BTNbuyCharacter", Layout::at(Anchor::TopLeft, {12, -12}, {190, kButtonHeight}), "CHARACTERS",
+         kSunset, [&shop] { shop.BTNbuyCharacter(); }, 20);
+  button(stage, "BTNbuyvan", Layout::at(Anchor::TopLeft, {12, -104}, {190, kButtonHeight}), "BOARDS", kSunset,
          [&shop] { shop.BTNbuyvan(); }, 20);
 
   engine::ScrollView& view = engine::ui::makeScrollView(
-      p, "panebuyall", Layout::at(Anchor::Top, {0, kPageTop - 198}, {450, 130}), Color::hex(0xe8d2b4), Vec2{450, 130},
+      p, "panebuyall", Layout::at(Anchor::Top, {0, kPageTop - 210}, {kStripWidth, 130}), Color::hex(0xe8d2b4),
+      Vec2{kStripWidth, 130},
       false, true);
   shop.panebuyall = &view;
   if (engine::Transform* unused = view.gameObject().transform().find("Content")) unused->gameObject().setActive(false);
@@ -166,11 +170,12 @@ void buildCarousel(GameObject& p) {
                                               kSunset);
   quiet(mark);
   view.onValueChanged.push_back([&shop](Vec2) { shop.CheckiteminTheList(); });
-  button(p, "stepleft", Layout::at(Anchor::Top, {-250, kPageTop - 224}, {56, 76}), "<", kCardSolid,
-         [&shop] { shop.step(-1); }, 40);
-  button(p, "stepright", Layout::at(Anchor::Top, {250, kPageTop - 224}, {56, 76}), ">", kCardSolid,
+  const float arrowX = kStripWidth / 2 + 8 + kButtonHeight / 2;
+  button(p, "stepleft", Layout::at(Anchor::Top, {-arrowX, kPageTop - 233}, {kButtonHeight, kButtonHeight}), "<",
+         kCardSolid, [&shop] { shop.step(-1); }, 40);
+  button(p, "stepright", Layout::at(Anchor::Top, {arrowX, kPageTop - 233}, {kButtonHeight, kButtonHeight}), ">", kCardSolid,
          [&shop] { shop.step(1); }, 40);
-  engine::Button& buy = button(p, "ClicBuyvan", Layout::at(Anchor::Top, {0, kPageTop - 336}, {300, 60}), "", kGo,
+  engine::Button& buy = button(p, "ClicBuyvan", Layout::at(Anchor::Top, {0, kPageTop - 352}, {300, kButtonHeight}), "", kGo,
                                [&shop] { shop.ClicBuyvan(); }, 28);
   shop.cost = &text(buy.gameObject(), "cost", Layout::fill(), "SELECTED", 28, Color::white());
 
@@ -187,7 +192,8 @@ void buildCarousel(GameObject& p) {
 
 void buildPicker(GameObject& p) {
   auto& picker = p.addComponent<charselect>();
-  GameObject& stage = card(p, "stage", Layout::at(Anchor::Top, {0, kPageTop}, {540, 200}), kPaper, 14);
+  // Narrow enough for the arrows to stand beside it.
+  GameObject& stage = card(p, "stage", Layout::at(Anchor::Top, {0, kPageTop}, {340, 200}), kPaper, 14);
   GameObject& people =
       engine::ui::makeGroup(stage, "mainchar", Layout::at(Anchor::Bottom, {0, 10}, {240, 240})).gameObject();
   people.transform().setLocalScale({0.75f, 0.75f, 1});
@@ -210,16 +216,17 @@ void buildPicker(GameObject& p) {
   }
   picker.mainchar = &people;
   picker.mainskate = &boards;
-  picker.left = &button(p, "left1", Layout::at(Anchor::Top, {-220, kPageTop - 56}, {70, 90}), "<", kCardSolid,
-                        [&picker] { picker.left1(); }, 44);
-  picker.right = &button(p, "right1", Layout::at(Anchor::Top, {220, kPageTop - 56}, {70, 90}), ">", kCardSolid,
-                         [&picker] { picker.right1(); }, 44);
-  button(p, "pickpeople", Layout::at(Anchor::Top, {-140, kPageTop - 208}, {250, 56}), "OUTFITS", kSunset,
+  const float arrowX = 170 + 10 + kButtonHeight / 2;
+  picker.left = &button(p, "left1", Layout::at(Anchor::Top, {-arrowX, kPageTop - 55}, {kButtonHeight, 90}), "<",
+                        kCardSolid, [&picker] { picker.left1(); }, 44);
+  picker.right = &button(p, "right1", Layout::at(Anchor::Top, {arrowX, kPageTop - 55}, {kButtonHeight, 90}), ">",
+                         kCardSolid, [&picker] { picker.right1(); }, 44);
+  button(p, "pickpeople", Layout::at(Anchor::Top, {-140, kPageTop - 210}, {250, kButtonHeight}), "OUTFITS", kSunset,
          [&picker] { picker.showCharacters(true); }, 24);
-  button(p, "pickboards", Layout::at(Anchor::Top, {140, kPageTop - 208}, {250, 56}), "DECKS", kSunset,
+  button(p, "pickboards", Layout::at(Anchor::Top, {140, kPageTop - 210}, {250, kButtonHeight}), "DECKS", kSunset,
          [&picker] { picker.showCharacters(false); }, 24);
-  picker.buy = &text(p, "buy", Layout::at(Anchor::Top, {0, kPageTop - 270}, {400, 44}), "Selected", 32, kInk);
-  picker.buybtn = &button(p, "buyfun", Layout::at(Anchor::Top, {0, kPageTop - 322}, {300, 64}), "BUY", kGo,
+  picker.buy = &text(p, "buy", Layout::at(Anchor::Top, {0, kPageTop - 304}, {400, 44}), "Selected", 32, kInk);
+  picker.buybtn = &button(p, "buyfun", Layout::at(Anchor::Top, {0, kPageTop - 352}, {300, kButtonHeight}), "BUY", kGo,
                           [&picker] { picker.buyfun(); }, 32)
                        .gameObject();
 }
@@ -239,7 +246,7 @@ void buildEarnCoins(UImanager& ui, GameObject& p) {
   auto& earn = p.addComponent<BuyADS>();
   float top = kPageTop;
   for (const Promoted& app : kPromoted) {
-    GameObject& row = card(p, app.name, Layout::at(Anchor::Top, {0, top}, {540, 96}), kPaper, 12);
+    GameObject& row = card(p, app.name, Layout::at(Anchor::Top, {0, top}, {540, 110}), kPaper, 12);
     disc(row, "icon", Layout::at(Anchor::Left, {14, 0}, {56, 56}), kSunset);
     text(row, "title", Layout::at(Anchor::TopLeft, {84, -12}, {300, 40}), app.title, 26, kInk,
          engine::TextAlignment::MiddleLeft);
@@ -247,7 +254,7 @@ void buildEarnCoins(UImanager& ui, GameObject& p) {
          kInk.withAlpha(0.7f), engine::TextAlignment::MiddleLeft, false);
     engine::Button* b = nullptr;
     engine::Text* coins = nullptr;
-    b = &button(row, std::string(app.name) + "get", Layout::at(Anchor::Right, {-14, 4}, {150, 66}), "", kGo, {}, 26);
+    b = &button(row, std::string(app.name) + "get", Layout::at(Anchor::Right, {-14, 4}, {150, kButtonHeight}), "", kGo, {}, 26);
     coinIcon(b->gameObject(), Layout::at(Anchor::Left, {10, 2}, {30, 30}));
     coins = &text(b->gameObject(), "valuecoin", Layout::at(Anchor::Right, {-12, 2}, {90, 44}),
                   std::string("+") + app.coins, 28, Color::white(), engine::TextAlignment::MiddleRight);
@@ -260,17 +267,17 @@ void buildEarnCoins(UImanager& ui, GameObject& p) {
     earn.lisapp.push_back(&row);
     top -= kRowStep;
   }
-  engine::Button& video = button(p, "Earm_tovide", Layout::at(Anchor::Top, {0, top}, {540, 76}), "WATCH A VIDEO",
+  engine::Button& video = button(p, "Earm_tovide", Layout::at(Anchor::Top, {0, top}, {540, kButtonHeight}), "WATCH A VIDEO",
                                  kSunset, [&earn] { earn.Earm_tovide(); }, 28);
   earn.video = &video.gameObject().addComponent<WatchVideoCaller>();
   earn.video->onReward = [](int amount) {
     if (managerdata::manager) managerdata::manager->savecoin(amount);  // adds to the balance
   };
-  engine::Button& login = button(p, "login", Layout::at(Anchor::Top, {0, top - 84}, {540, 76}), "", kCardSolid,
+  engine::Button& login = button(p, "login", Layout::at(Anchor::Top, {0, top - 92}, {540, kButtonHeight}), "", kCardSolid,
                                  [&earn] { earn.login(); }, 28);
   earn.showbtn = &login.gameObject();
   earn.GetEarm = &text(login.gameObject(), "GetEarm", Layout::fill(), "", 26, Color::white());
-  ui.showtextog_facebook = &text(p, "showtextog_facebook", Layout::at(Anchor::Top, {0, top - 166}, {540, 30}), "", 20,
+  ui.showtextog_facebook = &text(p, "showtextog_facebook", Layout::at(Anchor::Top, {0, top - 182}, {540, 30}), "", 20,
                                  kInk.withAlpha(0.7f), engine::TextAlignment::MiddleCenter, false);
   engine::Panel& notice = engine::ui::makePanel(p, "aminnotinternet", Layout::at(Anchor::Top, {0, kPageTop + 10}, {540, 70}),
                                                 kAlarm);
@@ -282,7 +289,7 @@ void buildEarnCoins(UImanager& ui, GameObject& p) {
 }  // namespace
 
 void buildShop(GameObject& root, UImanager& ui) {
-  GameObject& body = screenCard(root, "shoppanel", {600, 680}, "SHOP", &ui.shoppanel);
+  GameObject& body = keepClearOfBanner(screenCard(root, "shoppanel", {600, 800}, "SHOP", &ui.shoppanel));
   GameObject& pages = engine::ui::makeGroup(body, "panel_main_shop", Layout::fill()).gameObject();
   ui.panel_main_shop = &pages;
   auto tabs = std::make_shared<Tabs>();
@@ -303,7 +310,7 @@ void buildShop(GameObject& root, UImanager& ui) {
   const char* labels[] = {"UPGRADES", "ITEMS", "HEROES", "OUTFITS", "COINS"};
   for (std::size_t i = 0; i < 5; ++i) {
     const float x = -224 + 112 * static_cast<float>(i);
-    button(body, std::string("tab") + labels[i], Layout::at(Anchor::Top, {x, kTabTop}, {106, 52}), labels[i],
+    button(body, std::string("tab") + labels[i], Layout::at(Anchor::Top, {x, kTabTop}, {106, kButtonHeight}), labels[i],
            kCardSolid,
            [tabs, i, &ui] {
              if (i == 4) {
@@ -323,7 +330,7 @@ void buildShop(GameObject& root, UImanager& ui) {
   ui.txtkeyinshop = &text(ribbon, "txtkeyinshop", Layout::at(Anchor::Right, {-20, 0}, {70, 50}), "0", 32,
                           Color::white(), engine::TextAlignment::MiddleRight);
   // Enter closes too: a buy on Enter would spend coins unasked; the arrows reach the rest.
-  engine::Button& close = button(body, "CloseShop", Layout::at(Anchor::Bottom, {0, 20}, {440, 80}), "CLOSE",
+  engine::Button& close = button(body, "CloseShop", Layout::at(Anchor::Bottom, {0, 20}, {440, kButtonHeight}), "CLOSE",
                                  kCardSolid, onController(&UImanager::CloseShop), 34);
   engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
   ui.shoppanel->setActive(false);

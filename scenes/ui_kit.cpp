@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "ads/test_ad_view.hpp"
+#include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/shape_layout.hpp"
 #include "platform/media/sprite_store.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
 #include "shell/soundmanager.hpp"
 #include "shell/uimanager.hpp"
@@ -159,6 +161,44 @@ std::function<void()> onController(void (UImanager::*operation)()) {
 
 void characterFigures(GameObject& stage) {
   for (const CharacterLook& look : kCharacters) figure(stage, look);
+}
+
+// ---- Modal cards kept clear of the banner ----
+
+namespace {
+
+// Centres its card above the banner's strip and scales it down, never up, to fit there;
+// the card stays its backdrop's child, where the game and the simulator find it by path.
+class ClearOfBanner : public engine::Behaviour {
+ public:
+  explicit ClearOfBanner(float margin) : margin_(margin) {}
+
+ protected:
+  void onEnable() override { apply(); }
+  void update() override { apply(); }
+
+ private:
+  void apply() {
+    auto* rect = gameObject().getComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
+    const engine::Input* input = world().parts().input;
+    if (!canvas || !input || rect->size().x <= 0 || rect->size().y <= 0) return;
+    const Vec2 screen{static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight())};
+    const float strip = TestAdView::bannerStripPixels(screen) / canvas->scaleFactor();
+    const Vec2 room = canvas->size() - Vec2{2 * margin_, 2 * margin_ + strip};
+    const float scale = std::clamp(std::min(room.x / rect->size().x, room.y / rect->size().y), 0.01f, 1.0f);
+    rect->anchoredPosition = {0, strip / 2};
+    engine::Transform& t = gameObject().transform();
+    if (t.localScale() != engine::Vec3{scale, scale, 1}) t.setLocalScale({scale, scale, 1});
+  }
+  float margin_;
+};
+
+}  // namespace
+
+GameObject& keepClearOfBanner(GameObject& card, float margin) {
+  card.addComponent<ClearOfBanner>(margin);
+  return card;
 }
 
 }  // namespace railrun::kit

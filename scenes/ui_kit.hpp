@@ -75,4 +75,9 @@ void figure(engine::GameObject& stage, const CharacterLook& look);
 // The three characters by their item names.
 void characterFigures(engine::GameObject& stage);
 
+// ---- Modal cards kept clear of the banner (the shop, missions, reward and privacy screens) ----
+// Keeps a screenCard's card centred above the banner's strip, scaled down (never up) to fit
+// there with margin to spare: a tall card fits a short window.
+engine::GameObject& keepClearOfBanner(engine::GameObject& card, float margin = 16);
+
 }  // namespace railrun::kit

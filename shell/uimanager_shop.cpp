@@ -75,8 +75,8 @@ void UImanager::showOwnedCounts() {
   const managerdata* data = managerdata::manager;
   if (!data) return;
   coinset();
-  setText(counHoverboard, "You have " + std::to_string(data->getvan()));
-  setText(showyouhaveHeadstar, "You have" + std::to_string(data->GetFly()));
+  setText(counHoverboard, "You have: " + std::to_string(data->getvan()));
+  setText(showyouhaveHeadstar, "You have: " + std::to_string(data->GetFly()));
 }
 
 void UImanager::CloseShop() {
@@ -139,15 +139,11 @@ void UImanager::BuyitemSuperMagnet() { buyUpgrade(Upgrade::Magnet); }
 void UImanager::BuyitemX2() { buyUpgrade(Upgrade::Double); }
 
 void UImanager::ClicBuyHoverboardInShop() {
-  if (!buy(kHoverboardPrice, &managerdata::savevan)) return;
-  coinset();
-  setText(counHoverboard, "You have : " + std::to_string(managerdata::manager->getvan()));
+  if (buy(kHoverboardPrice, &managerdata::savevan)) showOwnedCounts();
 }
 
 void UImanager::ClicBuyHesdstart() {
-  if (!buy(kHeadstartPrice, &managerdata::SaveFly)) return;
-  coinset();
-  setText(showyouhaveHeadstar, "You have : " + std::to_string(managerdata::manager->GetFly()));
+  if (buy(kHeadstartPrice, &managerdata::SaveFly)) showOwnedCounts();
 }
 
 void UImanager::ClicBuyMysteryBox() {

@@ -70,6 +70,17 @@ TEST_F(Shop, APurchaseWithExactlyThePriceBuysAndOneCoinLessDoesNothing) {
   }
 }
 
+TEST_F(Shop, TheOwnedCountsReadAsOneSentenceOpenedAndAfterABuy) {
+  settings().setInt("coin", 5000);
+  ui().onpenshop();
+  EXPECT_EQ(ui().counHoverboard->text, "You have: 0");
+  EXPECT_EQ(ui().showyouhaveHeadstar->text, "You have: 0");
+  ui().ClicBuyHoverboardInShop();
+  ui().ClicBuyHesdstart();
+  EXPECT_EQ(ui().counHoverboard->text, "You have: 1");
+  EXPECT_EQ(ui().showyouhaveHeadstar->text, "You have: 1");
+}
+
 TEST_F(Shop, TheMysteryBoxGivesEachOfItsFourPrizes) {
   struct Prize {
     int coins, boards, keys;
