@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/key_role.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/shape_layout.hpp"
 
 namespace {
 
@@ -33,6 +34,13 @@ Layout bannerLayout(const engine::ShownBanner& b, engine::Vec2 screen) {
     case engine::BannerPlace::Bottom: break;
   }
   return Layout::at(Anchor::Bottom, {0, 0}, {width, b.height});
+}
+
+// A line of the card across its width, 30 units in from each side, centred at y from
+// the card's centre (or, anchored at its top, y down from there).
+Layout across(float y, float height, Anchor anchor = Anchor::Centre) {
+  const float v = anchor == Anchor::Top ? 1.0f : 0.5f;
+  return Layout{{0, v}, {1, v}, {0.5f, v}, {0, y}, {-60, height}};
 }
 
 }  // namespace
@@ -79,23 +87,25 @@ void TestAdView::buildCanvas() {
   // The shade takes every press, so the game below is out of reach while the ad shows.
   engine::Panel& shade = engine::ui::makePanel(root, "testad", Layout::fill(), Color{0.04f, 0.05f, 0.08f, 0.92f});
   fullScreen_ = &shade.gameObject();
+  // Upright, a narrower and taller card whose CLOSE takes a fingertip; either way the
+  // card shrinks to fit a short window.
   engine::Panel& card = engine::ui::makePanel(*fullScreen_, "testadcard", Layout::at(Anchor::Centre, {0, 0}, {720, 440}),
                                               Color::hex(0xfdf6e3));
-  engine::ui::makeText(card.gameObject(), "testadlabel", Layout::at(Anchor::Top, {0, -28}, {640, 40}), "TEST AD", 24,
+  card.gameObject().addComponent<engine::ShapeLayout>(Layout::at(Anchor::Centre, {0, 0}, {580, 760}),
+                                                      Layout::at(Anchor::Centre, {0, 0}, {720, 440}));
+  card.gameObject().addComponent<engine::FitInParent>(16.0f);
+  engine::ui::makeText(card.gameObject(), "testadlabel", across(-28, 40, Anchor::Top), "TEST AD", 24,
                        Color::hex(0xb5651d))
       .bold = true;
-  title_ = &engine::ui::makeText(card.gameObject(), "testadnetwork", Layout::at(Anchor::Centre, {0, 70}, {680, 80}), "",
-                                 40, Color::hex(0x1f2a44));
+  title_ = &engine::ui::makeText(card.gameObject(), "testadnetwork", across(90, 100), "", 40, Color::hex(0x1f2a44));
   title_->bold = true;
-  detail_ = &engine::ui::makeText(card.gameObject(), "testaddetail", Layout::at(Anchor::Centre, {0, 0}, {660, 40}), "",
-                                  24, Color::hex(0x5a5a5a));
-  countdown_ = &engine::ui::makeText(card.gameObject(), "testadcountdown",
-                                     Layout::at(Anchor::Centre, {0, -60}, {660, 50}), "", 32, Color::hex(0x2e7d32));
+  detail_ = &engine::ui::makeText(card.gameObject(), "testaddetail", across(0, 64), "", 24, Color::hex(0x5a5a5a));
+  countdown_ = &engine::ui::makeText(card.gameObject(), "testadcountdown", across(-60, 50), "", 32, Color::hex(0x2e7d32));
   engine::ui::ButtonStyle style;
   style.background = Color::hex(0x1f2a44);
-  style.fontSize = 30;
+  style.fontSize = 34;
   engine::Button& close = engine::ui::makeButton(card.gameObject(), "testadclose",
-                                                 Layout::at(Anchor::Bottom, {0, 36}, {260, 72}), "CLOSE", style,
+                                                 Layout::at(Anchor::Bottom, {0, 28}, {300, 96}), "CLOSE", style,
                                                  [] { adNetworks().closeShownAd(); });
   // Enter, Space and Esc all close it, as the phone's own close and back would.
   engine::ui::markKey(close, engine::KeyRole::Main);

@@ -7,6 +7,7 @@
 #include "platform/graphics/camera.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/shape_layout.hpp"
 #include "scenes/ui_kit.hpp"
 
 namespace railrun {
@@ -36,6 +37,23 @@ constexpr Operation kOperations[] = {
     {"get_rewardvideo", "REWARDED", &AdsStart::get_rewardvideo},
 };
 
+constexpr engine::Vec2 kWide{960, 620};
+constexpr engine::Vec2 kTall{600, 940};
+constexpr float kButtonsTop = 236;
+
+// The readout under the ribbon, across the card.
+Layout readoutLayout() { return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -118}, {-80, 84}}; }
+
+// The i-th operation's button in a grid of that many columns under the readout.
+Layout buttonLayout(std::size_t i, std::size_t columns) {
+  const bool wide = columns == 3;
+  const engine::Vec2 size = wide ? engine::Vec2{280, 76} : engine::Vec2{260, 96};
+  const float pitchX = size.x + 16, pitchY = size.y + 16;
+  const float x = (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2) * pitchX;
+  const float y = -kButtonsTop - static_cast<float>(i / columns) * pitchY;
+  return Layout::at(Anchor::Top, {x, y}, size);
+}
+
 }  // namespace
 
 void buildAdsTestScene(engine::World& world) {
@@ -43,20 +61,24 @@ void buildAdsTestScene(engine::World& world) {
   world.createObject("Main Camera").addComponent<engine::Camera>().backgroundColor = kTrack;
   engine::Canvas& canvas = engine::ui::makeCanvas(world, "Canvas");
   engine::GameObject* backdrop = nullptr;
-  engine::GameObject& body = screenCard(canvas.gameObject(), "adstestcard", {960, 620}, "AD TEST", &backdrop);
+  engine::GameObject& body = screenCard(canvas.gameObject(), "adstestcard", kWide, "AD TEST", &backdrop);
+  // Upright, two columns of buttons that take a fingertip; wide, three; the card shrinks
+  // to a short window and stays clear of the banner it can show.
+  body.transform().setParent(&clearOfBanner(*backdrop, "clearofbanner").transform(), false);
+  body.addComponent<engine::ShapeLayout>(Layout::at(Anchor::Centre, {0, 0}, kTall),
+                                         Layout::at(Anchor::Centre, {0, 0}, kWide));
+  body.addComponent<engine::FitInParent>(16.0f);
   auto& panel = backdrop->addComponent<AdsStart>();
-  engine::GameObject& readout =
-      card(body, "readout", Layout::at(Anchor::Top, {0, -118}, {880, 84}), Color::hex(0xf0dcc0), 12);
+  engine::GameObject& readout = card(body, "readout", readoutLayout(), Color::hex(0xf0dcc0), 12);
   panel.maintext = &text(readout, "maintext", inset(16, 4), "", 26, kInk, engine::TextAlignment::MiddleCenter, false);
   panel.maintext->wrap = true;
 
   for (std::size_t i = 0; i < std::size(kOperations); ++i) {
     const Operation& operation = kOperations[i];
-    const float x = (static_cast<float>(i % 3) - 1) * 296;
-    const float y = -236 - static_cast<float>(i / 3) * 92;
-    engine::Button& pressed = button(body, operation.name, Layout::at(Anchor::Top, {x, y}, {280, 76}), operation.label,
+    engine::Button& pressed = button(body, operation.name, buttonLayout(i, 3), operation.label,
                                      i < 6 ? kSunset : kCardSolid, [&panel, call = operation.call] { (panel.*call)(); },
                                      24);
+    pressed.gameObject().addComponent<engine::ShapeLayout>(buttonLayout(i, 2), buttonLayout(i, 3));
     if (i == 0) engine::ui::markKey(pressed, engine::KeyRole::Main);
   }
 
