@@ -67,7 +67,7 @@ void buildLoading(GameObject& root, UImanager& ui) {
   ui.Ontheloading = &engine::ui::makeSlider(panel, "Ontheloading", Layout::at(Anchor::Bottom, {0, 70}, {600, 18}),
                                             Color::hex(0x1a0f08), kSunset, 0, 99, 0);
   makeNativeAdView(panel, {"nativeloading", Layout::at(Anchor::Top, {0, -30}, {600, 190}), NativeAdtype::Levelloading,
-                           Adplacementtype::LoadingLeft, "Loading"});
+                           Adplacementtype::LoadingLeft, "Loading", Layout::at(Anchor::Top, {0, -30}, {600, 290})});
 }
 
 // missions: the board's panel, built later over the menu.
@@ -126,8 +126,9 @@ void buildQuitPanel(GameObject& root, missionsettings& rules) {
   button(body, "quityes", Layout::at(Anchor::Bottom, {130, 50}, {240, 100}), "QUIT", kAlarm,
          on(missionsettings::instance, &missionsettings::quit), 36);
   // A strip under the card, clear of the banner.
-  makeNativeAdView(*rules.panelquit, {"nativeexit", Layout::at(Anchor::Bottom, {0, 56}, {600, 90}), NativeAdtype::Exit,
-                                      Adplacementtype::Exit, "Panal"});
+  makeNativeAdView(clearOfBanner(*rules.panelquit, "nativeexitarea"),
+                   {"nativeexit", Layout::at(Anchor::Bottom, {0, 2}, {600, 86}), NativeAdtype::Exit, Adplacementtype::Exit,
+                    "Panal", Layout::at(Anchor::Bottom, {0, 16}, {600, 120})});
 }
 
 void buildHoverboardPopup(GameObject& root, UImanager& ui) {
@@ -175,9 +176,10 @@ void buildPause(GameObject& root, UImanager& ui, inthepanelpause& pause) {
          on(inthepanelpause::pauses, &inthepanelpause::OnenMenuSetting), 36);
   button(body, "gotohome", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "MENU", kCardSolid,
          onController(&UImanager::gotohome), 36);
-  // Beside the card, held to its edge so that it never covers the buttons.
-  makeNativeAdView(body, {"nativepause", Layout::at(Anchor::Right, {296, 0}, {280, 430}), NativeAdtype::Pause,
-                          Adplacementtype::Pause, "Panal"});
+  // Beside the card, held to its edge so that it never covers the buttons; under it upright.
+  makeNativeAdView(body, {"nativepause", Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {16, 0}, {280, 430}},
+                          NativeAdtype::Pause, Adplacementtype::Pause, "Panal",
+                          Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -12}, {600, 290}}, true});
 
   // The item panel carries the resume countdown over the run.
   GameObject& items = engine::ui::makeGroup(root, "panelshowitem", Layout::fill()).gameObject();
