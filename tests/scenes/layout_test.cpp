@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
@@ -78,6 +79,47 @@ std::string withNatives(const std::string& scenario) {
   return out.insert(std::min(out.find("seconds "), out.size()), "field NativeAdTest.native_Start true\n");
 }
 
+// A launch with network whose served documents (the sample ones, as `railrun-adconfig
+// serve` publishes them) turn the house ads on, with their pictures and the icon list's
+// pictures; no network fills, so the interstitials fall back to the house ads. Files are
+// named from docs/examples, as its scenarios name them.
+std::string houseAdLaunch() {
+  std::string out =
+      "scene consent\n"
+      "set ConsentAd int 1\n"
+      "set hd int 1\n"
+      "set WellcomeReward int 1\n"
+      "set RatePanal int 1\n"
+      "network on\n"
+      "adfill * * fail\n"
+      "serve http://127.0.0.1:8765/account.txt enciphered ../../assets/adconfig/account.xml\n"
+      "serve http://127.0.0.1:8765/global.txt enciphered ../../assets/adconfig/global.xml\n";
+  for (const char* kind : {"gif", "png"}) {
+    const std::string folder = kind == std::string("gif") ? "gif" : "full";
+    for (int app : {1, 2})
+      out += fmt::format("serve http://127.0.0.1:8765/{0}/com.example.railrun.promo{1}.{2} files/com.example.railrun.promo{1}.{2}\n",
+                         folder, app, kind);
+  }
+  // Ten icons, two pictures.
+  for (int app = 1; app <= 10; ++app)
+    out += fmt::format("serve http://127.0.0.1:8765/icons/com.example.railrun.promo{}.png files/com.example.railrun.promo{}.png\n",
+                       app, 2 - app % 2);
+  return out + "seconds 33\nexpect scenes has mainlv\n";
+}
+// A run of that launch, paused twice: the second pause's interstitial falls back to the GIF ad.
+const std::string kHouseAdGif = houseAdLaunch() +
+    "start\n"
+    "seconds 3\n"
+    "clear track\n"
+    "field Makesupway.checkshowx 100000\n"
+    "button pause\n"
+    "seconds 2\n"
+    "button Resume\n"
+    "seconds 4\n"
+    "button pause\n"
+    "seconds 2\n"
+    "expect object.housead_gif.active == true\n";
+
 struct Screen {
   const char* name;
   const char* top;       // an object of the screen, seen on the top layer once it is up
@@ -147,6 +189,11 @@ const std::vector<Screen>& screens() {
       {"native pause", "nativepause", withNatives(kRun) + "button pause\nseconds 2.5\n"
                        "expect object.nativepause/body.active == true\n", {}},
       {"ad test panel", "adstestcard", "scene adstest\nnetwork off\nseconds 1\nexpect ui.adstestcard.visible == true\n", {}},
+      {"house ad gif", "houseadclick", kHouseAdGif, {}},
+      {"house ad image", "houseadclick", kHouseAdGif + "button houseadclose\nframes 1\nbutton Resume\nseconds 4\n"
+                         "button pause\nseconds 2\nexpect object.housead_image.active == true\n", {}},
+      {"cross promo", "crosspromowindow", houseAdLaunch() + "button closedaily\nseconds 3\n"
+                      "expect ui.crosspromowindow.visible == true\n", {}},
   };
   return all;
 }
@@ -169,6 +216,9 @@ const std::map<std::string, std::set<std::string>> kKnownFailures = {
     {"results", {"360x800", "1000x400", "1280x720", "1920x1080", "2560x1080"}},
     {"mystery box prize", {"1000x400", "1280x720", "1920x1080", "2560x1080"}},
     {"test banner", {"360x800", "390x844", "450x800", "800x600"}},
+    {"house ad gif", {"360x800"}},
+    {"house ad image", {"360x800", "390x844", "450x800", "1000x400", "2560x1080"}},
+    {"cross promo", kEveryShape},
 };
 
 bool knownToFail(const Screen& screen, const Shape& shape) {
@@ -185,7 +235,8 @@ struct Row {
 Row layOut(const Screen& screen, const Shape& shape) {
   Row row;
   std::string error;
-  const std::optional<sim::Scenario> scenario = sim::parseScenario(screen.scenario, error);
+  const std::optional<sim::Scenario> scenario =
+      sim::parseScenario(screen.scenario, error, std::filesystem::path(RAILRUN_SOURCE_DIR) / "docs/examples");
   if (!scenario) {
     row.why = error;
     return row;
