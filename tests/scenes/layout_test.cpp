@@ -216,8 +216,6 @@ const std::map<std::string, std::set<std::string>> kKnownFailures = {
     {"results", {"360x800", "1000x400", "1280x720", "1920x1080", "2560x1080"}},
     {"mystery box prize", {"1000x400", "1280x720", "1920x1080", "2560x1080"}},
     {"test banner", {"360x800", "390x844", "450x800", "800x600"}},
-    {"house ad gif", {"360x800"}},
-    {"house ad image", {"360x800", "390x844", "450x800", "1000x400", "2560x1080"}},
     {"cross promo", kEveryShape},
 };
 
