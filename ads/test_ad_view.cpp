@@ -91,7 +91,7 @@ void TestAdView::buildCanvas() {
   // card shrinks to fit a short window.
   engine::Panel& card = engine::ui::makePanel(*fullScreen_, "testadcard", Layout::at(Anchor::Centre, {0, 0}, {720, 440}),
                                               Color::hex(0xfdf6e3));
-  card.gameObject().addComponent<engine::ShapeLayout>(Layout::at(Anchor::Centre, {0, 0}, {580, 760}),
+  card.gameObject().addComponent<engine::ShapeLayout>(Layout::at(Anchor::Centre, {0, 0}, {580, 640}),
                                                       Layout::at(Anchor::Centre, {0, 0}, {720, 440}));
   card.gameObject().addComponent<engine::FitInParent>(16.0f);
   engine::ui::makeText(card.gameObject(), "testadlabel", across(-28, 40, Anchor::Top), "TEST AD", 24,

@@ -4,6 +4,7 @@
 #include "platform/core/object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/scroll_view.hpp"
+#include "platform/ui/shape_layout.hpp"
 #include "scenes/ui_kit.hpp"
 
 namespace railrun {
@@ -15,37 +16,48 @@ namespace {
 
 constexpr float kSide = 110;
 constexpr float kBorder = 7;
+constexpr float kInner = kSide - 2 * kBorder;  // the picture's side
+constexpr float kStrip = 32;                   // the badge's, under the picture
+// On a tall canvas (a phone held upright) the close button takes a fingertip.
+constexpr float kCloseSide = 34, kCloseTouchSide = 80, kCloseGap = 6;
+
+// Beside the icon's top right corner, clear of the picture.
+Layout closeLayout(float side) { return Layout::at(Anchor::TopRight, {kCloseGap + side, 0}, {side, side}); }
 
 }  // namespace
 
 void buildCrossPromoIcon(engine::GameObject& menu) {
-  engine::GameObject& root =
-      engine::ui::makeGroup(menu, "crosspromo", Layout::at(Anchor::TopLeft, {34, -246}, {kSide, kSide})).gameObject();
+  const engine::Vec2 size{kSide, kBorder + kInner + kStrip};
+  const Layout wide = Layout::at(Anchor::TopLeft, {34, -246}, size);
+  engine::GameObject& root = engine::ui::makeGroup(menu, "crosspromo", wide).gameObject();
+  // Upright, the title spans the menu's width: the icon goes under it.
+  root.addComponent<engine::ShapeLayout>(Layout::at(Anchor::TopLeft, {34, -420}, size), wide);
   auto& icon = root.addComponent<MiniADdIcon_script>();
   engine::GameObject& face = engine::ui::makeGroup(root, "crosspromoface", Layout::fill()).gameObject();
   icon.face = &face;
   card(face, "crosspromoframe", Layout::fill(), kCardSolid, 8);
   // The window the pictures slide through; it never scrolls.
-  const float inner = kSide - 2 * kBorder;
-  engine::ScrollView& window = engine::ui::makeScrollView(face, "crosspromowindow", Layout::fill(kBorder), kTrack,
-                                                          {inner, inner}, false, false);
+  engine::ScrollView& window = engine::ui::makeScrollView(
+      face, "crosspromowindow", Layout::at(Anchor::Top, {0, -kBorder}, {kInner, kInner}), kTrack, {kInner, kInner}, false,
+      false);
   engine::GameObject& content = *window.gameObject().findChild("Content");
   engine::ui::ButtonStyle pictureStyle;
   pictureStyle.background = engine::Color::white();
   engine::Button& picture =
-      engine::ui::makeButton(content, "miniaddicon", Layout::at(Anchor::TopLeft, {0, 0}, {inner, inner}), "",
+      engine::ui::makeButton(content, "miniaddicon", Layout::at(Anchor::TopLeft, {0, 0}, {kInner, kInner}), "",
                              pictureStyle, [&icon] { icon.OnMiniaddicon(); });
   icon.picture = picture.gameObject().getComponent<engine::Image>();
-  engine::Image& next =
-      engine::ui::makeImage(picture.gameObject(), "miniaddiconnext", Layout::at(Anchor::TopLeft, {inner, 0}, {inner, inner}), "");
+  engine::Image& next = engine::ui::makeImage(picture.gameObject(), "miniaddiconnext",
+                                              Layout::at(Anchor::TopLeft, {kInner, 0}, {kInner, kInner}), "");
   quiet(next);
   icon.child = &next.gameObject();
 
   engine::GameObject& badge =
-      card(face, "crosspromobadge", Layout::at(Anchor::BottomLeft, {kBorder, kBorder}, {38, 24}), kGold, 6);
+      card(face, "crosspromobadge", Layout::at(Anchor::BottomLeft, {kBorder, 4}, {38, 24}), kGold, 6);
   text(badge, "label", Layout::fill(), "AD", 16, kInk);
-  button(face, "crosspromoclose", Layout::at(Anchor::TopRight, {12, 12}, {34, 34}), "X", kCardSolid,
-         [&icon] { icon.OnCrossbtn(); }, 20);
+  engine::Button& close = button(face, "crosspromoclose", closeLayout(kCloseSide), "X", kCardSolid,
+                                 [&icon] { icon.OnCrossbtn(); }, 20);
+  close.gameObject().addComponent<engine::ShapeLayout>(closeLayout(kCloseTouchSide), closeLayout(kCloseSide));
 }
 
 }  // namespace railrun

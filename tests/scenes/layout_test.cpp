@@ -216,7 +216,7 @@ const std::map<std::string, std::set<std::string>> kKnownFailures = {
     {"results", {"360x800", "1000x400", "1280x720", "1920x1080", "2560x1080"}},
     {"mystery box prize", {"1000x400", "1280x720", "1920x1080", "2560x1080"}},
     {"test banner", {"360x800", "390x844", "450x800", "800x600"}},
-    {"cross promo", kEveryShape},
+    {"cross promo", {"360x800", "390x844", "450x800", "800x600"}},  // the menu's own faults, as in "test banner"
 };
 
 bool knownToFail(const Screen& screen, const Shape& shape) {
