@@ -18,6 +18,8 @@ Camerafolow::~Camerafolow() {
 void Camerafolow::start() {
   camfolowplayer = this;
   alowcall = true;
+  menuPosition_ = transform().localPosition();
+  menuRotation_ = transform().rotation();
   if (auto* camera = gameObject().getComponent<engine::Camera>()) {
     camera->layerCullDistances.fill(0);
     camera->layerCullDistances[kNearCulledLayer] = kNearCullDistance;
@@ -75,6 +77,11 @@ engine::Routine Camerafolow::dowcamwenFly() {
   }
   co_await engine::seconds(1);
   alowcall = true;
+}
+
+void Camerafolow::backToMenu() {
+  transform().setLocalPosition(menuPosition_);
+  transform().setRotation(menuRotation_);
 }
 
 void Camerafolow::ShowShop3D() {

@@ -5,6 +5,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/class_state.hpp"
+#include "platform/core/math.hpp"
 
 namespace engine {
 class GameObject;
@@ -39,10 +40,16 @@ class Camerafolow : public engine::Behaviour {
   void Intanceectff();
   // A short dip when a flight starts high.
   engine::Routine dowcamwenFly();
+  // The launch pose on the rig again (the shake and the flight's dip leave it moved).
+  void backToMenu();
   void ShowShop3D();
   void HideShop3D();
 
  protected:
   void start() override;
   void lateUpdate() override;
+
+ private:
+  engine::Vec3 menuPosition_{0.0f};  // on the rig, at launch
+  engine::Quat menuRotation_{1, 0, 0, 0};
 };

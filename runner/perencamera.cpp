@@ -26,6 +26,13 @@ void Perencamera::start() {
   isfolowsoll = true;
   alow = true;
   amin = gameObject().getComponent<engine::Animator>();
+  if (target) menuOffset_ = transform().position() - target->position();
+}
+
+void Perencamera::backToMenu() {
+  if (!target) return;
+  transform().setPosition(target->position() + menuOffset_);
+  if (Camerafolow* eye = Camerafolow::camfolowplayer) eye->backToMenu();
 }
 
 void Perencamera::lateUpdate() {

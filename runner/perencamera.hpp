@@ -5,6 +5,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/class_state.hpp"
+#include "platform/core/math.hpp"
 
 namespace engine {
 class Animator;
@@ -48,6 +49,9 @@ class Perencamera : public engine::Behaviour {
   void StartMuvingBus() {}
   // End of a run: the rig settles back to its standard height above the runner.
   void delayfolowcameradie() { height = 3; }
+  // Back to the menu after a run: the rig takes its launch pose again, relative to the
+  // runner, which stays where the run ended.
+  void backToMenu();
 
   engine::Routine checkstart();
   engine::Routine delaydisball();
@@ -59,4 +63,6 @@ class Perencamera : public engine::Behaviour {
 
  private:
   engine::Routine fastVerticalLater();
+
+  engine::Vec3 menuOffset_{0.0f};  // from the runner, at launch
 };

@@ -99,6 +99,7 @@ void UImanager::Again() {
   resetRunCounters();
   hideRunScreens();
   show(paneloading, false);
+  if (Perencamera::managerscen) Perencamera::managerscen->backToMenu();
   awakemainmenu();
 }
 

@@ -210,4 +210,25 @@ TEST_F(Results, AMysteryBoxOfTheRunOpensBeforeTheResults) {
   EXPECT_TRUE(runUntil([this] { return world().find("Playagainshowhide") != nullptr; }, 4));
 }
 
+// MENU after a run shows the menu's view, wherever down the track the run ended.
+TEST_F(Results, MenuBringsTheCameraBackToTheMenusView) {
+  const engine::Transform& eye = world().find("Main Camera")->transform();
+  const engine::Transform& runner = Playermuving::player->transform();
+  const engine::Vec3 offset = eye.position() - runner.position();
+  const engine::Quat facing = eye.rotation();
+  settings().setInt("coinmuving", 1000000);  // no new high score on the way
+  startRun();
+  run(120);
+  crash();
+  ASSERT_TRUE(waitForOffer());
+  ASSERT_TRUE(runUntil([this] { return world().find("Playagainshowhide") != nullptr; }, 5));
+  run(150);  // the results have armed
+  ASSERT_GT(runner.position().z, 20.0f) << "the run went down the track";
+  ASSERT_TRUE(press("Again"));
+  run(1);
+  const engine::Vec3 after = eye.position() - runner.position();
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(after[i], offset[i], 0.01f) << "axis " << i;  // the runner settles a few mm at launch
+  EXPECT_NEAR(std::abs(glm::dot(eye.rotation(), facing)), 1.0f, 1e-4f) << "faces the hero as at launch";
+}
+
 }  // namespace
