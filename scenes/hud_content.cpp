@@ -90,7 +90,7 @@ void buildTimers(GameObject& hud, UImanager& ui) {
 void buildContinue(GameObject& root, UImanager& ui) {
   GameObject& body = screenCard(root, "panelseleckey", {600, 680}, "CONTINUE?", &ui.panelseleckey);
   ui.showhighscoreinpanellost =
-      &text(body, "showhighscoreinpanellost", Layout::at(Anchor::Top, {0, -98}, {520, 30}), "0", 22, kInk.withAlpha(0.6f));
+      &text(body, "showhighscoreinpanellost", Layout::at(Anchor::Top, {0, -98}, {520, 30}), "BEST SCORE: 0", 22, kInk.withAlpha(0.6f));
 
   GameObject& ring = engine::ui::makeGroup(body, "ring", Layout::at(Anchor::Top, {0, -140}, {200, 200})).gameObject();
   disc(ring, "track", Layout::fill(), Color::hex(0xf0dcc0));

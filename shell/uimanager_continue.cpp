@@ -66,7 +66,7 @@ void UImanager::Lost() {
   store.save();
   data->savemuving(score);
   bankRunCoins();
-  setText(showhighscoreinpanellost, data->getmuving());
+  setText(showhighscoreinpanellost, "BEST SCORE: " + std::to_string(data->getmuving()));
   if (!alowcall) return;
   alowcall = false;
   ++checkthedie;

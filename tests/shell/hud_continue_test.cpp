@@ -22,6 +22,7 @@ TEST_F(ContinueOffer, OpensAfterAQuarterSecondAndRunsOutAfterTwoAndAHalf) {
   ASSERT_TRUE(waitForOffer());
   EXPECT_NEAR(now() - crashed, 0.25, 1.0 / 60);
   EXPECT_FALSE(Playermuving::isplay);
+  EXPECT_EQ(shown("showhighscoreinpanellost"), "BEST SCORE: " + std::to_string(data().getmuving()));
 
   // Every step of 0.025 s: the number reads 5 for the first 20 steps, 1 for the last 20.
   std::string firstSteps, lastSteps;
