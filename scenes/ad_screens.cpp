@@ -71,7 +71,7 @@ void addWatchVideoButton(engine::GameObject& parent) {
   engine::ui::ButtonStyle style;
   style.background = Color::hex(0x3fae5a);
   style.fontSize = 24;
-  auto& button = engine::ui::makeButton(parent, "watchvideo", Layout::at(Anchor::Bottom, {0, 172}, {360, 62}),
+  auto& button = engine::ui::makeButton(parent, "watchvideo", Layout::at(Anchor::Bottom, {0, 164}, {360, 80}),
                                         "WATCH AD  +100 COINS", style);
   auto& caller = button.gameObject().addComponent<WatchVideoCaller>();
   caller.onReward = [](int amount) {

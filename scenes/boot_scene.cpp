@@ -23,6 +23,7 @@ namespace {
 using engine::Color;
 using engine::ui::Anchor;
 using engine::ui::Layout;
+using engine::Vec2;
 
 constexpr Color kNight = Color::hex(0x1f2a44);
 constexpr Color kCream = Color::hex(0xfff4e0);
@@ -52,9 +53,10 @@ void buildSplashUi(engine::World& world, Briskolocal& boot) {
   engine::Canvas& canvas = engine::ui::makeCanvas(world, "Canvas");
   engine::GameObject& root = canvas.gameObject();
   engine::ui::makePanel(root, "splashbackground", Layout::fill(), kNight);
-  engine::ui::makePanel(root, "splashband", Layout::at(Anchor::Centre, {0, 90}, {2400, 8}), kSunset);
+  // Edge to edge at any width, just under the title.
+  engine::ui::makePanel(root, "splashband", {Vec2{0, 0.5f}, Vec2{1, 0.5f}, Vec2{0.5f}, Vec2{0, 80}, Vec2{0, 8}}, kSunset);
   auto& title = engine::ui::makeText(root, "splashtitle", Layout::at(Anchor::Centre, {0, 150}, {900, 120}), "RAIL RUN",
-                                     104, kCream);
+                                     100, kCream);
   title.bold = true;
   engine::ui::makeText(root, "splashtagline", Layout::at(Anchor::Centre, {0, 40}, {900, 50}),
                        "run the rails, dodge the trains", 30, kGold);

@@ -28,7 +28,7 @@ engine::GameObject& consentPanel(engine::GameObject& card, const char* name, con
   engine::GameObject& panel = picture.gameObject();
   kit::text(panel, "consentstate", Layout::at(Anchor::Left, {205, 0}, {330, 60}), state, 30, kit::kInk,
             engine::TextAlignment::MiddleLeft);
-  kit::button(panel, button, Layout::at(Anchor::Left, {60, 0}, {120, 70}), label, colour, {}, 30);
+  kit::button(panel, button, Layout::at(Anchor::Left, {60, 0}, {120, 84}), label, colour, {}, 30);
   return panel;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/shape_layout.hpp"
 #include "platform/ui/slider.hpp"
 #include "scenes/ui_kit.hpp"
 #include "shell/autoscale.hpp"
@@ -24,7 +25,7 @@ using engine::ui::Layout;
 using namespace kit;
 
 void buildScoreCards(GameObject& hud, UImanager& ui) {
-  GameObject& score = card(hud, "scorecard", Layout::at(Anchor::TopLeft, {20, -20}, {300, 96}), kCard, 14);
+  GameObject& score = card(hud, "scorecard", Layout::at(Anchor::TopLeft, {20, -20}, {280, 96}), kCard, 14);
   text(score, "label", band(0.66f, 1, 18), "SCORE", 18, kCream.withAlpha(0.75f), engine::TextAlignment::MiddleLeft);
   ui.cointxt = &text(score, "cointxt", band(0, 0.72f, 18), "000000", 52, kCream, engine::TextAlignment::MiddleRight);
 
@@ -87,8 +88,16 @@ void buildTimers(GameObject& hud, UImanager& ui) {
   ui.timeriteam = sliders[4];
 }
 
+// A screen card clear of the banner's strip, shrunk to a short window.
+GameObject& runEndCard(GameObject& root, const char* name, Vec2 size, const char* title, GameObject** panel) {
+  GameObject& body = screenCard(root, name, size, title, panel);
+  body.transform().setParent(&clearOfBanner(**panel, "clear").transform(), false);
+  body.addComponent<engine::FitInParent>(16.0f);
+  return body;
+}
+
 void buildContinue(GameObject& root, UImanager& ui) {
-  GameObject& body = screenCard(root, "panelseleckey", {600, 680}, "CONTINUE?", &ui.panelseleckey);
+  GameObject& body = runEndCard(root, "panelseleckey", {600, 680}, "CONTINUE?", &ui.panelseleckey);
   ui.showhighscoreinpanellost =
       &text(body, "showhighscoreinpanellost", Layout::at(Anchor::Top, {0, -98}, {520, 30}), "BEST SCORE: 0", 22, kInk.withAlpha(0.6f));
 
@@ -128,7 +137,7 @@ void buildContinue(GameObject& root, UImanager& ui) {
 }
 
 void buildResults(GameObject& root, UImanager& ui) {
-  GameObject& body = screenCard(root, "panellost", {600, 680}, "RUN OVER", &ui.panellost);
+  GameObject& body = runEndCard(root, "panellost", {600, 680}, "RUN OVER", &ui.panellost);
   ui.yourcoinmuvingnow = &row(body, "yourcoinmuvingnow", "SCORE", 120, 80, 64, kInk);
   ui.yourcoinnow = &row(body, "yourcoinnow", "COINS", 206, 64, 48, Color::hex(0xc98a12));
   ui.yourcoinmuving = &row(body, "yourcoinmuving", "BEST", 276, 56, 38, kSunset);
@@ -153,16 +162,20 @@ void buildResults(GameObject& root, UImanager& ui) {
 void buildNewHighScore(GameObject& root, UImanager& ui) {
   engine::Panel& back = engine::ui::makePanel(root, "newcoinmaxmung", Layout::fill(), kSunset.withAlpha(0.94f));
   GameObject& panel = back.gameObject();
-  text(panel, "title", Layout::at(Anchor::Top, {0, -96}, {680, 80}), "NEW HIGH SCORE!", 60, Color::white());
-  ui.newsoccoretxt = &text(panel, "newsoccoretxt", Layout::at(Anchor::Top, {0, -200}, {680, 140}), "0", 120, kCream);
-  engine::Button& onward = button(panel, "tabtabcontinued", Layout::at(Anchor::Bottom, {0, 56}, {480, 100}),
+  GameObject& clear = clearOfBanner(panel, "clear");
+  text(clear, "title", Layout::at(Anchor::Top, {0, -80}, {680, 80}), "NEW HIGH SCORE!", 60, Color::white());
+  ui.newsoccoretxt = &text(clear, "newsoccoretxt", Layout::at(Anchor::Top, {0, -170}, {680, 120}), "0", 100, kCream);
+  engine::Button& onward = button(clear, "tabtabcontinued", Layout::at(Anchor::Bottom, {0, 24}, {480, 96}),
                                   "TAP TO CONTINUE", kCardSolid, onController(&UImanager::tabtabcontinued), 38);
   engine::ui::markKey(onward, engine::KeyRole::Main);
   ui.newcoinmaxmung = &panel;
 
   // The stage is drawn over the banner; its list shows the current character only.
+  // Between the score and the button: low in a short window, higher in a tall one over a larger strip.
   GameObject& stage = engine::ui::makeGroup(root, "opennewHideSocore", Layout::at(Anchor::Bottom, {0, 176}, {240, 240}))
                           .gameObject();
+  stage.addComponent<engine::ShapeLayout>(Layout::at(Anchor::Bottom, {0, 240}, {240, 240}),
+                                          Layout::at(Anchor::Bottom, {0, 180}, {240, 240}));
   disc(stage, "podium", Layout::at(Anchor::Bottom, {0, 0}, {220, 44}), kCardSolid);
   GameObject& list = engine::ui::makeGroup(stage, "Lischaracter", Layout::fill()).gameObject();
   characterFigures(list);
@@ -176,7 +189,7 @@ void buildMysteryBox(GameObject& root, UImanager& ui) {
   engine::Panel& back = engine::ui::makePanel(root, "panelbox", Layout::fill(), Color::hex(0x1a0f08, 0.78f));
   GameObject& panel = back.gameObject();
   ui.panelbox = &panel;
-  ui.showtexbox = &text(panel, "showtexbox", Layout::at(Anchor::Top, {0, -100}, {680, 80}), "MYSTERY BOX", 56, kGold)
+  ui.showtexbox = &text(panel, "showtexbox", Layout::at(Anchor::Top, {0, -90}, {680, 80}), "MYSTERY BOX", 56, kGold)
                        .gameObject();
 
   GameObject& rays = engine::ui::makeGroup(panel, "showieffcts", Layout::at(Anchor::Centre, {0, 40}, {520, 520})).gameObject();
@@ -188,7 +201,7 @@ void buildMysteryBox(GameObject& root, UImanager& ui) {
   rays.setActive(false);
   ui.showieffcts = &rays;
 
-  engine::Button& box = button(panel, "box", Layout::at(Anchor::Centre, {0, 20}, {240, 190}), "", kAlarm,
+  engine::Button& box = button(panel, "box", Layout::at(Anchor::Centre, {0, 55}, {240, 190}), "", kAlarm,
                                onController(&UImanager::tabtothebox));
   engine::ui::markKey(box, engine::KeyRole::Main);
   GameObject& b = box.gameObject();
@@ -209,7 +222,7 @@ void buildMysteryBox(GameObject& root, UImanager& ui) {
 void buildHud(engine::Canvas& canvas, UImanager& ui) {
   registerDisc();
   GameObject& root = canvas.gameObject();
-  GameObject& hud = engine::ui::makeGroup(root, "panelcoin", Layout::fill()).gameObject();
+  GameObject& hud = clearOfBanner(root, "panelcoin");
   ui.panelcoin = &hud;
   buildScoreCards(hud, ui);
   buildTimers(hud, ui);

@@ -7,6 +7,7 @@
 #include "platform/core/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/shape_layout.hpp"
 #include "platform/ui/slider.hpp"
 #include "scenes/cross_promo_icon.hpp"
 #include "scenes/hud_content.hpp"
@@ -51,16 +52,21 @@ void boardIcon(GameObject& parent, const Layout& layout) {
   quiet(engine::ui::makePanel(icon, "stripe", Layout::at(Anchor::Centre, {0, 0}, {layout.size.x, 6}), kCream));
 }
 
+constexpr float kLetterStep = 92;
+
 void buildLoading(GameObject& root, UImanager& ui) {
   GameObject& panel = engine::ui::makePanel(root, "paneloading", Layout::fill(), Color::hex(0x2b1a10)).gameObject();
   ui.paneloading = &panel;
   GameObject& title = engine::ui::makeGroup(panel, "intro", Layout::fill()).gameObject();
-  GameObject& letters = engine::ui::makeGroup(title, "load", Layout::fill()).gameObject();
+  // The word's width, shrunk to a narrow window.
+  GameObject& letters =
+      engine::ui::makeGroup(title, "load", Layout::at(Anchor::Bottom, {0, 0}, {8 * kLetterStep, 120})).gameObject();
+  letters.addComponent<engine::FitInParent>(20.0f);
   const std::string word = "RAIL RUN";
   for (std::size_t i = 0; i < word.size(); ++i) {
-    const float x = (static_cast<float>(i) - 3.5f) * 92;
+    const float x = (static_cast<float>(i) - 3.5f) * kLetterStep;
     text(letters, std::string("letter") + word[i], Layout::at(Anchor::Bottom, {x, -120}, {90, 120}),
-         std::string(1, word[i]), 110, i < 4 ? kSunset : kGold);
+         std::string(1, word[i]), 100, i < 4 ? kSunset : kGold);
   }
   title.addComponent<openitrotxt>().load = &letters;
   text(panel, "hint", Layout::at(Anchor::Bottom, {0, 110}, {600, 40}), "LOADING", 26, kCream.withAlpha(0.7f));
@@ -182,7 +188,7 @@ void buildPause(GameObject& root, UImanager& ui, inthepanelpause& pause) {
                           Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -12}, {600, 290}}, true});
 
   // The item panel carries the resume countdown over the run.
-  GameObject& items = engine::ui::makeGroup(root, "panelshowitem", Layout::fill()).gameObject();
+  GameObject& items = clearOfBanner(root, "panelshowitem");
   ui.panelshowitem = pause.panelshowitem = &items;
   GameObject& count = engine::ui::makeGroup(items, "delaystart", Layout::at(Anchor::Centre, {0, 40}, {260, 260}))
                           .gameObject();

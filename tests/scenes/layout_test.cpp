@@ -204,17 +204,7 @@ const std::set<std::string> kEveryShape = {"360x800",  "390x844",  "450x800",   
 // The screens, and their shapes, that lay out badly today: each must still fail, so a
 // fixed screen has to leave this list.
 const std::map<std::string, std::set<std::string>> kKnownFailures = {
-    {"consent", {"360x800"}},
-    {"splash", kEveryShape},
-    {"loading", kEveryShape},
     {"menu", {"360x800", "390x844", "450x800", "800x600"}},
-    {"resume countdown", kEveryShape},
-    {"headstart", kEveryShape},
-    {"hud", kEveryShape},
-    {"continue", {"1000x400", "1280x720", "1920x1080", "2560x1080"}},
-    {"new high score", {"1000x400", "1280x720", "1920x1080", "2560x1080"}},
-    {"results", {"360x800", "1000x400", "1280x720", "1920x1080", "2560x1080"}},
-    {"mystery box prize", {"1000x400", "1280x720", "1920x1080", "2560x1080"}},
     {"test banner", {"360x800", "390x844", "450x800", "800x600"}},
     {"cross promo", {"360x800", "390x844", "450x800", "800x600"}},  // the menu's own faults, as in "test banner"
 };
