@@ -40,9 +40,16 @@ std::function<void()> on(engine::ClassWide<T*>& singleton, void (T::*operation)(
   };
 }
 
+// Laid out one way in a tall window, another in a wide one.
+GameObject& shaped(GameObject& o, const Layout& tall, const Layout& wide) {
+  o.addComponent<engine::ShapeLayout>(tall, wide);
+  return o;
+}
+
 // A count on a dark card: an icon, then the number.
-engine::Text& countCard(GameObject& parent, const char* name, Vec2 at, void (*icon)(GameObject&, const Layout&)) {
-  GameObject& c = card(parent, std::string(name) + "card", Layout::at(Anchor::TopLeft, at, {200, 64}), kCard, 12);
+engine::Text& countCard(GameObject& parent, const char* name, const Layout& tall, const Layout& wide,
+                        void (*icon)(GameObject&, const Layout&)) {
+  GameObject& c = shaped(card(parent, std::string(name) + "card", wide, kCard, 12), tall, wide);
   icon(c, Layout::at(Anchor::Left, {12, 0}, {42, 42}));
   return text(c, name, inset(16, 0), "0", 34, kCream, engine::TextAlignment::MiddleRight);
 }
@@ -76,17 +83,34 @@ void buildLoading(GameObject& root, UImanager& ui) {
                            Adplacementtype::LoadingLeft, "Loading", Layout::at(Anchor::Top, {0, -30}, {600, 290})});
 }
 
+// The menu's corners, in a tall window and a wide one. A tall window stacks the top
+// buttons in rows under the counts and the bottom ones in rows over the banner; a wide
+// one keeps them in its corners, as narrow as 960 units (800 x 600).
+constexpr float kCountTall = 72, kRowTall = 90, kGap = 16;
+Layout topLeft(float x, float y, Vec2 size) { return Layout::at(Anchor::TopLeft, {x, -y}, size); }
+Layout topRight(float x, float y, Vec2 size) { return Layout::at(Anchor::TopRight, {-x, -y}, size); }
+// Row `row` of three buttons under the counts, in a tall window.
+Layout tallRow(int row, int column) {
+  constexpr float width = (640 - 4 * kGap) / 3;
+  return topLeft(kGap + (width + kGap) * static_cast<float>(column),
+                 2 * kGap + kCountTall + (kRowTall + kGap) * static_cast<float>(row), {width, kRowTall});
+}
+
 // missions: the board's panel, built later over the menu.
 void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std::shared_ptr<GameObject*> missions) {
-  GameObject& menu = engine::ui::makeGroup(root, "panelmain", Layout::fill()).gameObject();
+  GameObject& menu = clearOfBanner(root, "panelmain");
   ui.panelmain = pause.panelmain = &menu;
-  ui.showcoin = &countCard(menu, "showcoin", {20, -20}, coinIcon);
-  ui.showkey = &countCard(menu, "showkey", {232, -20}, keyIcon);
-  ui.showvan = &countCard(menu, "showvan", {444, -20}, boardIcon);
-  pause.btnbuyvan = &button(menu, "btnbuyvan", Layout::at(Anchor::TopLeft, {654, -22}, {60, 60}), "+", kGo,
-                            onController(&UImanager::openbuyvan), 40)
-                         .gameObject();
-  text(menu, "title", Layout::at(Anchor::Top, {0, -150}, {900, 140}), "RAIL RUN", 120, kCardSolid);
+  ui.showcoin = &countCard(menu, "showcoin", topLeft(kGap, kGap, {190, kCountTall}), topLeft(20, 20, {170, 64}), coinIcon);
+  ui.showkey = &countCard(menu, "showkey", topLeft(216, kGap, {190, kCountTall}), topLeft(200, 20, {170, 64}), keyIcon);
+  ui.showvan = &countCard(menu, "showvan", topLeft(416, kGap, {128, kCountTall}), topLeft(380, 20, {170, 64}), boardIcon);
+  pause.btnbuyvan = &shaped(button(menu, "btnbuyvan", topLeft(560, 12, {80, 80}), "+", kGo,
+                                   onController(&UImanager::openbuyvan), 40)
+                                .gameObject(),
+                            topLeft(552, 12, {80, 80}), topLeft(560, 22, {60, 60}));
+  GameObject& title = text(menu, "title", Layout::at(Anchor::Top, {0, -150}, {900, 140}), "RAIL RUN", 120, kCardSolid)
+                          .gameObject();
+  shaped(title, Layout::at(Anchor::Top, {0, -380}, {900, 140}), Layout::at(Anchor::Top, {0, -150}, {900, 140}));
+  title.addComponent<engine::FitInParent>(20.0f);  // narrower in an upright window
   buildCrossPromoIcon(menu);
 
   engine::Button& play = button(menu, "startbutton", Layout::at(Anchor::Bottom, {0, 60}, {360, 120}), "PLAY", kSunset,
@@ -94,32 +118,63 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
                                   if (UImanager::uimanager) UImanager::uimanager->playFromMenu();
                                 },
                                 56);
+  shaped(play.gameObject(), Layout::at(Anchor::Bottom, {0, 2 * 100 + 3 * kGap + 24}, {400, 120}),
+         Layout::at(Anchor::Bottom, {0, 60}, {360, 120}));
   ui.startbutton = pause.tabplaymain = &engine::ui::markKey(play, engine::KeyRole::Main).gameObject();
+  // Two by two: a row each in a tall window, a column each in a wide one.
+  const Layout tallPair = Layout::at(Anchor::Bottom, {0, 0}, {640 - 2 * kGap, 100});
+  const Layout first = Layout::at(Anchor::Left, {0, 0}, {(640 - 3 * kGap) / 2, 100});
+  const Layout second = Layout::at(Anchor::Right, {0, 0}, {(640 - 3 * kGap) / 2, 100});
   GameObject& left = engine::ui::makeGroup(menu, "leftbuttons", Layout::at(Anchor::BottomLeft, {30, 60}, {240, 230}))
                          .gameObject();
-  pause.btnopenshopinthemain = &button(left, "btnopenshop", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "SHOP", kGo,
-                                       onController(&UImanager::onpenshop), 40)
-                                    .gameObject();
-  button(left, "btnmissions", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "MISSIONS", kCardSolid,
-         [missions] {
-           if (!*missions) return;
-           (*missions)->getComponent<MISSION>()->missioncheck();
-           (*missions)->setActive(true);
-         }, 34);
+  Layout upper = tallPair;
+  upper.position.y = 100 + 2 * kGap;
+  shaped(left, upper, Layout::at(Anchor::BottomLeft, {30, 60}, {240, 230}));
+  pause.btnopenshopinthemain = &shaped(button(left, "btnopenshop", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "SHOP",
+                                              kGo, onController(&UImanager::onpenshop), 40)
+                                           .gameObject(),
+                                       first, Layout::at(Anchor::Top, {0, 0}, {240, 100}));
+  shaped(button(left, "btnmissions", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "MISSIONS", kCardSolid,
+                [missions] {
+                  if (!*missions) return;
+                  (*missions)->getComponent<MISSION>()->missioncheck();
+                  (*missions)->setActive(true);
+                }, 34)
+             .gameObject(),
+         second, Layout::at(Anchor::Bottom, {0, 0}, {240, 100}));
   GameObject& right = engine::ui::makeGroup(menu, "btnMe", Layout::at(Anchor::BottomRight, {-30, 60}, {240, 230}))
                           .gameObject();
+  Layout lower = tallPair;
+  lower.position.y = kGap;
+  shaped(right, lower, Layout::at(Anchor::BottomRight, {-30, 60}, {240, 230}));
   pause.btnMe = &right;
-  button(right, "btnmore", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "MORE APPS", kCardSolid,
-         on(missionsettings::instance, &missionsettings::more), 30);
-  button(right, "btnrate", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "RATE", kCardSolid,
-         on(missionsettings::instance, &missionsettings::rate), 34);
-  pause.btnsetinginthemain = &button(menu, "btnsetting", Layout::at(Anchor::TopRight, {-20, -20}, {180, 70}),
-                                     "SETTINGS", kCardSolid, onController(&UImanager::cliconthesetting), 26)
-                                  .gameObject();
+  shaped(button(right, "btnmore", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "MORE APPS", kCardSolid,
+                on(missionsettings::instance, &missionsettings::more), 30)
+             .gameObject(),
+         first, Layout::at(Anchor::Top, {0, 0}, {240, 100}));
+  shaped(button(right, "btnrate", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "RATE", kCardSolid,
+                on(missionsettings::instance, &missionsettings::rate), 34)
+             .gameObject(),
+         second, Layout::at(Anchor::Bottom, {0, 0}, {240, 100}));
+  pause.btnsetinginthemain = &shaped(button(menu, "btnsetting", topRight(20, 20, {180, 70}), "SETTINGS", kCardSolid,
+                                            onController(&UImanager::cliconthesetting), 26)
+                                         .gameObject(),
+                                     tallRow(0, 2), topRight(20, 20, {180, 70}));
   // Esc on the menu asks to quit; a panel over the menu takes Esc first.
-  engine::ui::markKey(button(menu, "btnquit", Layout::at(Anchor::TopRight, {-212, -20}, {110, 70}), "EXIT", kAlarm,
-                             on(missionsettings::instance, &missionsettings::quitpanel), 26),
-                      engine::KeyRole::Back);
+  engine::Button& quit = button(menu, "btnquit", topRight(212, 20, {110, 70}), "EXIT", kAlarm,
+                                on(missionsettings::instance, &missionsettings::quitpanel), 26);
+  shaped(engine::ui::markKey(quit, engine::KeyRole::Back).gameObject(), tallRow(0, 1), topRight(212, 20, {110, 70}));
+}
+
+// The menu's buttons that other screens put there (privacy, the rewards), in the menu's layout.
+void placeOnMenu(GameObject& menu) {
+  const std::pair<const char*, std::pair<Layout, Layout>> placed[] = {
+      {"privacyButton", {tallRow(0, 0), topLeft(20, 96, {150, 70})}},
+      {"giftbutton", {tallRow(1, 2), topRight(20, 100, {180, 70})}},
+      {"DailyRewardButton", {tallRow(1, 1), topRight(20, 180, {180, 70})}},
+  };
+  for (const auto& [name, layouts] : placed)
+    if (GameObject* o = menu.findChild(name)) shaped(*o, layouts.first, layouts.second);
 }
 
 // Asks before the game closes; staying is the main key, so Enter never quits by surprise.
@@ -285,6 +340,7 @@ void buildMenus(engine::Canvas& canvas, UImanager& ui) {
   buildMysteryBox(root, ui);
   buildQuitPanel(root, rules);
   buildPrivacyPanels(root, *ui.panelmain);
+  placeOnMenu(*ui.panelmain);
   buildLoading(root, ui);
   buildLinkNotice(root);  // last: over every screen
   for (GameObject* screen : {pause.panelpause, ui.showbuyvaninthemain, ui.showsetting, ui.panelmain, rules.panelquit})

@@ -204,8 +204,6 @@ const std::set<std::string> kEveryShape = {"360x800",  "390x844",  "450x800",   
 // The screens, and their shapes, that lay out badly today: each must still fail, so a
 // fixed screen has to leave this list.
 const std::map<std::string, std::set<std::string>> kKnownFailures = {
-    {"menu", {"360x800", "390x844", "450x800", "800x600"}},
-    {"test banner", {"360x800", "390x844", "450x800", "800x600"}},
     {"cross promo", {"360x800", "390x844", "450x800", "800x600"}},  // the menu's own faults, as in "test banner"
 };
 
@@ -276,21 +274,33 @@ TEST(LayoutTable, KnownFailuresNameScreensAndShapesOfTheTable) {
   }
 }
 
+// The menu's seen rectangles on screen, by name, once its scenario has run at shape.
+std::map<std::string, nlohmann::json> menuRects(const std::string& scenario, const Shape& shape) {
+  std::string error;
+  const std::optional<sim::Scenario> parsed = sim::parseScenario(scenario, error);
+  EXPECT_TRUE(parsed) << error;
+  if (!parsed) return {};
+  sim::SessionOptions options;
+  options.screen = {shape.width, shape.height};
+  sim::Session session(options);
+  EXPECT_TRUE(sim::runScenario(*parsed, session, [](const nlohmann::json&) {}).passed);
+  const nlohmann::json snapshot = session.snapshot();
+  std::map<std::string, nlohmann::json> out;
+  for (const auto& [name, entry] : snapshot["ui"].items())
+    if (entry.contains("rect")) out[name] = entry["rect"];
+  return out;
+}
+
 // A window resized while a screen shows lays it out as one opened at that size.
 TEST(LayoutTable, AResizedScreenLaysOutAsOneLaunchedAtItsSize) {
   engine::log().setEcho(false);
   const Screen& menu = *std::find_if(screens().begin(), screens().end(), [](const Screen& s) { return s.name == std::string("menu"); });
-  const Shape portrait{450, 800};
-  Screen resized = menu;
-  resized.scenario += "screen 450 800\nframes 2\n";
-  const auto described = [](const Row& row) {
-    std::vector<std::string> out;
-    for (const sim::LayoutFault& f : row.faults) out.push_back(sim::describe(f));
-    return out;
-  };
-  const Row launched = layOut(menu, portrait);
-  ASSERT_FALSE(launched.faults.empty());  // today's menu, broken in portrait
-  EXPECT_EQ(described(layOut(resized, Shape{1280, 720})), described(launched));
+  const auto launched = menuRects(menu.scenario, Shape{450, 800});
+  const auto resized = menuRects(menu.scenario + "screen 450 800\nframes 2\n", Shape{1280, 720});
+  ASSERT_TRUE(launched.contains("startbutton"));
+  EXPECT_EQ(resized, launched);
+  // The upright menu is laid out in rows, not the wide one squeezed: SHOP spans half the width.
+  EXPECT_GT(launched.at("btnopenshop")["width"].get<float>(), 450 * 0.4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(screens()), [](const auto& info) {
