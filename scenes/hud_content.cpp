@@ -88,16 +88,8 @@ void buildTimers(GameObject& hud, UImanager& ui) {
   ui.timeriteam = sliders[4];
 }
 
-// A screen card clear of the banner's strip, shrunk to a short window.
-GameObject& runEndCard(GameObject& root, const char* name, Vec2 size, const char* title, GameObject** panel) {
-  GameObject& body = screenCard(root, name, size, title, panel);
-  body.transform().setParent(&clearOfBanner(**panel, "clear").transform(), false);
-  body.addComponent<engine::FitInParent>(16.0f);
-  return body;
-}
-
 void buildContinue(GameObject& root, UImanager& ui) {
-  GameObject& body = runEndCard(root, "panelseleckey", {600, 680}, "CONTINUE?", &ui.panelseleckey);
+  GameObject& body = keepClearOfBanner(screenCard(root, "panelseleckey", {600, 680}, "CONTINUE?", &ui.panelseleckey));
   ui.showhighscoreinpanellost =
       &text(body, "showhighscoreinpanellost", Layout::at(Anchor::Top, {0, -98}, {520, 30}), "BEST SCORE: 0", 22, kInk.withAlpha(0.6f));
 
@@ -137,7 +129,7 @@ void buildContinue(GameObject& root, UImanager& ui) {
 }
 
 void buildResults(GameObject& root, UImanager& ui) {
-  GameObject& body = runEndCard(root, "panellost", {600, 680}, "RUN OVER", &ui.panellost);
+  GameObject& body = keepClearOfBanner(screenCard(root, "panellost", {600, 680}, "RUN OVER", &ui.panellost));
   ui.yourcoinmuvingnow = &row(body, "yourcoinmuvingnow", "SCORE", 120, 80, 64, kInk);
   ui.yourcoinnow = &row(body, "yourcoinnow", "COINS", 206, 64, 48, Color::hex(0xc98a12));
   ui.yourcoinmuving = &row(body, "yourcoinmuving", "BEST", 276, 56, 38, kSunset);
