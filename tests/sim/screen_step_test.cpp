@@ -28,8 +28,9 @@ TEST(ScreenStepTest, ReadsWidthAndHeightAndRefusesWhatIsNoScreen) {
   }
 }
 
-// The menu's PLAY: pinned 60 units above the bottom centre, 360 x 120 units, its label
-// DejaVu Sans Bold at 56 units: a line of 1.164 em.
+// The menu's PLAY: pinned 60 units above the bottom centre of the menu, which keeps clear
+// of the banner's strip (50 units), 360 x 120 units, its label DejaVu Sans Bold at 56
+// units: a line of 1.164 em. At the resize's frame the menu keeps its wide layout.
 TEST(ScreenStepTest, TheCanvasRescalesAtOnceAndTheSnapshotSaysWhere) {
   engine::log().setEcho(false);
   std::string error;
@@ -49,11 +50,11 @@ TEST(ScreenStepTest, TheCanvasRescalesAtOnceAndTheSnapshotSaysWhere) {
     return lookUp(shot, std::string("ui.startbutton.rect.") + side).get<double>();
   };
   EXPECT_NEAR(rect(shots[0], "x"), 640 - 180, 1e-3);
-  EXPECT_NEAR(rect(shots[0], "y"), 720 - 180, 1e-3);  // from the top
+  EXPECT_NEAR(rect(shots[0], "y"), 720 - 50 - 180, 1e-3);  // from the top
   EXPECT_NEAR(rect(shots[0], "width"), 360, 1e-3);
   EXPECT_NEAR(rect(shots[0], "height"), 120, 1e-3);
   EXPECT_NEAR(rect(shots[1], "x"), 225 - 112.5, 1e-3);
-  EXPECT_NEAR(rect(shots[1], "y"), 800 - 112.5, 1e-3);
+  EXPECT_NEAR(rect(shots[1], "y"), 800 - 31.25 - 112.5, 1e-3);
   EXPECT_NEAR(rect(shots[1], "width"), 225, 1e-3);
   EXPECT_NEAR(rect(shots[1], "height"), 75, 1e-3);
   EXPECT_EQ(session.screen().width, 450);
