@@ -28,10 +28,11 @@ Layout closeLayout(float side) { return Layout::at(Anchor::TopRight, {kCloseGap 
 
 void buildCrossPromoIcon(engine::GameObject& menu) {
   const engine::Vec2 size{kSide, kBorder + kInner + kStrip};
-  const Layout wide = Layout::at(Anchor::TopLeft, {34, -246}, size);
+  // Wide, under PRIVACY in the menu's top left corner; upright, the title spans the
+  // menu's width under the rows of buttons: the icon goes under the title.
+  const Layout wide = Layout::at(Anchor::TopLeft, {34, -186}, size);
   engine::GameObject& root = engine::ui::makeGroup(menu, "crosspromo", wide).gameObject();
-  // Upright, the title spans the menu's width: the icon goes under it.
-  root.addComponent<engine::ShapeLayout>(Layout::at(Anchor::TopLeft, {34, -420}, size), wide);
+  root.addComponent<engine::ShapeLayout>(Layout::at(Anchor::TopLeft, {34, -540}, size), wide);
   auto& icon = root.addComponent<MiniADdIcon_script>();
   engine::GameObject& face = engine::ui::makeGroup(root, "crosspromoface", Layout::fill()).gameObject();
   icon.face = &face;

@@ -203,9 +203,7 @@ const std::set<std::string> kEveryShape = {"360x800",  "390x844",  "450x800",   
 
 // The screens, and their shapes, that lay out badly today: each must still fail, so a
 // fixed screen has to leave this list.
-const std::map<std::string, std::set<std::string>> kKnownFailures = {
-    {"cross promo", {"360x800", "390x844", "450x800", "800x600"}},  // the menu's own faults, as in "test banner"
-};
+const std::map<std::string, std::set<std::string>> kKnownFailures = {};
 
 bool knownToFail(const Screen& screen, const Shape& shape) {
   const auto it = kKnownFailures.find(screen.name);
