@@ -9,6 +9,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scene/headless_host.hpp"
@@ -121,6 +122,7 @@ void Bot::watchRun() {
     runner->addComponent<ContactProbe>(touches_);
   }
   const bool playing = Playermuving::isplay && runner;
+  if (playing && !wasPlaying_) unsafeSince_ = 0;
   if (playing && !wasPlaying_ && startPressed_) {
     startPressed_ = false;
     ++report_.runs;
@@ -138,6 +140,10 @@ void Bot::watchRun() {
       crash.tag = touches_->back().tag;
       crash.object = touches_->back().object;
       crash.pattern = touches_->back().pattern;
+    }
+    if (unsafeSince_ != 0 && lastPlanAt_ + kCauseFrames >= frame) {
+      crash.noWayPast = true;
+      crash.unsafeSeconds = static_cast<double>(frame - unsafeSince_) * hands_.frameSeconds();
     }
     // A hit the board absorbed stops the run for a moment without the fall pose; its
     // handler switches the runner's collider off first, so no touch names it.
@@ -167,24 +173,46 @@ void Bot::play(engine::GameObject& runner) {
   const std::uint64_t frame = world().time().frameCount;
   if (frame < busyUntil_) return;
   const engine::Vec3 at = runner.transform().position();
-  const auto* body = runner.getComponent<engine::Rigidbody>();
-  const engine::Vec3 v = body ? body->velocity() : engine::Vec3{0.0f};
-  // Swipes count only past the start line; in the air (rising or falling: a jump swiped
-  // there is lost) or mid lane change, wait.
-  if (at.z <= 1.5f || at.y > 1.3f || std::abs(v.x) > 1 || std::abs(v.y) > 1) return;
+  // Swipes count only past the start line.
+  if (at.z <= 1.5f) return;
   const float scale = world().time().timeScale;
   if (scale <= 0) return;
+  const auto* body = runner.getComponent<engine::Rigidbody>();
+  const engine::Vec3 v = body ? body->velocity() : engine::Vec3{0.0f};
+  const double now = world().time().time;
   PlanRequest request;
-  request.runnerX = at.x;
+  RunnerState& state = request.runner;
+  state.x = at.x;
+  state.bottom = at.y - model_.rootAboveBottom;
+  state.vy = v.y;
+  state.vx = v.x;
+  // A lane change stops a lane's width from where it began, past it as it may be.
+  const Playermuving* player = Playermuving::player;
+  state.toX = (player ? player->poinstart : at.x) + (v.x > 0 ? model_.laneWidth : -model_.laneWidth);
+  state.gravity = body && body->useGravity() ? -world().physics().gravity().y : 0;
+  state.flying = Manageritem::flying();
+  state.sneakers = Manageritem::giay;
+  state.board = Manageritem::van;
+  state.grounded = !state.flying && std::abs(v.y) < 1 && at.y < 1.3f;
+  state.lowSeconds = std::max(0.0f, static_cast<float>(lowUntil_ - now));
   request.runnerZ = at.z;
   request.runSpeed = Playermuving::speedmuving;
   request.stepSeconds = static_cast<float>(hands_.frameSeconds()) * scale;
   request.speedUp = speedUpAhead(request.runSpeed, scale, request.horizonSeconds);
   request.seen = lookAhead(world(), runner,
-                           {at, request.runSpeed, request.runSpeed * request.horizonSeconds + 12});
+                           {at, request.runSpeed, request.runSpeed * request.horizonSeconds + 12, Manageritem::hutcoin});
   const Plan p = plan(request, model_);
-  if (p.first == Move::Wait) return;
+  lastPlanAt_ = frame;
+  if (p.safe) unsafeSince_ = 0;
+  else if (unsafeSince_ == 0) unsafeSince_ = frame;
+  if (p.first == Move::Wait) {
+    // Nothing to do for a while: look again a little before the next move is due.
+    busyUntil_ = frame + static_cast<std::uint64_t>(std::clamp(p.quietFrames - 4, 1, 6));
+    return;
+  }
   swipe(p.first);
+  if (p.first == Move::Roll)
+    lowUntil_ = now + (model_.rollLatency + model_.lateFrames) * request.stepSeconds + model_.rollSeconds;
   busyUntil_ = frame + static_cast<std::uint64_t>(p.busyFrames);
 }
 
@@ -250,7 +278,7 @@ nlohmann::json Bot::reportJson() const {
     nlohmann::json out = nlohmann::json::array();
     for (const Crash& c : events)
       out.push_back({{"frame", c.frame}, {"time", c.gameTime}, {"z", c.z}, {"tag", c.tag}, {"object", c.object},
-                     {"pattern", c.pattern}});
+                     {"pattern", c.pattern}, {"no_way_past", c.noWayPast}, {"unsafe_seconds", c.unsafeSeconds}});
     return out;
   };
   return {{"distance", report_.distance}, {"score", report_.score}, {"coins", report_.coins}, {"runs", report_.runs},
@@ -268,8 +296,9 @@ std::string Bot::reportText() const {
       report_.runs, report_.distance, report_.score, report_.coins, report_.continues, report_.laneChanges,
       report_.jumps, report_.rolls, report_.crashes.size(), report_.boardHits.size(), report_.touches.size());
   for (const Crash& c : report_.crashes)
-    out += fmt::format("     crash at frame {} (game {:.2f} s, z {:.1f}): {}\n", c.frame, c.gameTime, c.z,
-                       c.tag.empty() ? std::string("cause not seen") : fmt::format("\"{}\" {}", c.tag, c.object));
+    out += fmt::format("     crash at frame {} (game {:.2f} s, z {:.1f}): {}{}\n", c.frame, c.gameTime, c.z,
+                       c.tag.empty() ? std::string("cause not seen") : fmt::format("\"{}\" {}", c.tag, c.object),
+                       c.noWayPast ? fmt::format(", no way past for {:.2f} s", c.unsafeSeconds) : "");
   for (const Crash& c : report_.boardHits)
     out += fmt::format("     board absorbed a hit at frame {} (game {:.2f} s, z {:.1f})\n", c.frame, c.gameTime, c.z);
   for (const Crash& c : report_.touches)

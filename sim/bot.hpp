@@ -36,6 +36,8 @@ struct Crash {
   std::string tag;     // of the part hit, "" when nothing was seen
   std::string object;  // "tauchet1(Clone)/front"
   int pattern = 0;     // the generator's pattern list (1 to 20) the part belongs to; 0: none
+  bool noWayPast = false;    // the planner had found no plan that touches nothing
+  double unsafeSeconds = 0;  // since when, before the crash
 };
 
 struct BotReport {
@@ -96,6 +98,9 @@ class Bot {
   float lastZ_ = 0;
   int runScore_ = 0, runCoins_ = 0;
   std::uint64_t busyUntil_ = 0;     // frame from which the bot may move again
+  double lowUntil_ = 0;             // game time when the last roll's low shape ends
+  std::uint64_t lastPlanAt_ = 0;    // frame of the last plan
+  std::uint64_t unsafeSince_ = 0;   // first frame of the plans that found no safe way; 0: the last was safe
   std::uint64_t nextPressAt_ = 0;   // frame from which a screen button may be pressed again
   std::uint64_t idleFrames_ = 0;    // frames since the last one with a run in play
   AppearanceWatch appearances_;

@@ -11,164 +11,405 @@ namespace {
 constexpr float kMargin = 0.12f;       // room kept from every solid part, x and z
 constexpr float kHeightMargin = 0.06f;
 constexpr float kHit = 1000;           // a touch costs more than any detour
+constexpr float kBoardHit = 100;       // a touch the hoverboard takes: still worth a detour
+constexpr float kNever = std::numeric_limits<float>::infinity();
 constexpr std::array<float, 5> kMoveCost{0, 0.4f, 0.4f, 0.6f, 0.6f};  // by Move
+constexpr std::array<Move, 5> kMoves{Move::Wait, Move::Jump, Move::Roll, Move::Left, Move::Right};
+// Steps after the plan's start at which a move made from the runner's own state may begin.
+constexpr std::array<int, 9> kDelays{0, 1, 2, 3, 4, 6, 8, 11, 15};
+constexpr int kMaxSteps = 128;
 
 int targetLane(Move move, int lane) { return move == Move::Left ? lane - 1 : move == Move::Right ? lane + 1 : lane; }
 
 struct Span {
   float lo, hi;
   bool overlaps(float a, float b) const { return lo < b && a < hi; }
-  Span hull(const Span& o) const { return {std::min(lo, o.lo), std::max(hi, o.hi)}; }
 };
 
-// The runner's body at one step of a move: its width and height.
-struct Body {
-  Span x, y;
+// The runner at one step of an unfolding: where its body is and whether it is free
+// for a new move (on the ground, no lane change or roll under way).
+struct Sample {
+  float x, bottom;
+  bool low, free;
 };
 
-class Search {
+// How the runner's motion unfolds, step by step, from a state and one move that takes
+// effect at a given time: the game's answers as they change the body's velocity.
+class Unfold {
  public:
-  Search(const PlanRequest& r, const RunnerModel& m)
+  Unfold(const RunnerState& s, const RunnerModel& m, float h)
+      : m_(m), h_(h), s_(s), x_(s.x), y_(s.bottom), vy_(s.vy), g_(s.gravity), grounded_(s.grounded),
+        lowUntil_(s.sneakers ? kNever : s.lowSeconds) {
+    if (std::abs(s.vx) > 1) {
+      // A lane change under way ends at the next lane along its way.
+      const float dir = s.vx > 0 ? 1.0f : -1.0f;
+      target_ = s.toX;
+      vx_ = dir * m.laneChangeSpeed;
+      laneEnd_ = std::abs(target_ - x_) / m.laneChangeSpeed + 0.02f;
+    }
+  }
+
+  // Samples out[0..steps]: move takes effect at moveAt seconds; floorAt(k, x) is the
+  // height the runner stands at.
+  template <class Floor>
+  void run(Move move, float moveAt, int steps, const Floor& floorAt, Sample* out) {
+    out[0] = sample(0, moveAt);
+    bool pending = move != Move::Wait;
+    for (int k = 1; k <= steps; ++k) {
+      const float t0 = static_cast<float>(k - 1) * h_, t1 = t0 + h_;
+      if (pending && moveAt < t1) {
+        pending = false;
+        apply(move, t0);
+      }
+      if (queued_ != 0 && !lateral() && queuedAt_ < t1) {
+        startLane(queued_, t0, x_ + queued_ * m_.laneWidth);
+        queued_ = 0;
+      }
+      step(t1, floorAt(k, x_));
+      out[k] = sample(t1, pending ? kNever : 0);
+    }
+  }
+
+ private:
+  bool lateral() const { return vx_ != 0; }
+
+  Sample sample(float t, float waitUntil) const {
+    return {x_, y_, t < lowUntil_, grounded_ && !lateral() && queued_ == 0 && t >= lowUntil_ && t >= waitUntil};
+  }
+
+  void apply(Move move, float t) {
+    switch (move) {
+      case Move::Left:
+      case Move::Right: {
+        const float dir = move == Move::Right ? 1.0f : -1.0f;
+        if (lateral()) {
+          // Queued behind the one under way, a frame after it stops.
+          queued_ = dir;
+          queuedAt_ = laneEnd_;
+        } else {
+          startLane(dir, t, x_ + dir * m_.laneWidth);
+        }
+        break;
+      }
+      case Move::Roll:
+        lowUntil_ = s_.sneakers ? kNever : t + m_.rollSeconds;
+        if (grounded_ || s_.flying) break;
+        if (lateral()) {
+          // The roll stops the sideways move, and its supervisor starts it again at
+          // once without the vertical speed.
+          y_ -= (s_.sneakers ? m_.sneakersRollSpeed : m_.rollSpeed) * 0.02f;
+          vy_ = 0;
+        } else {
+          vy_ = -(s_.sneakers ? m_.sneakersRollSpeed : m_.rollSpeed);
+        }
+        break;
+      case Move::Jump:
+        if (!grounded_ || s_.flying) break;
+        grounded_ = false;
+        vy_ = s_.sneakers ? m_.sneakersJumpSpeed : m_.jumpSpeed;
+        g_ = s_.sneakers ? m_.sneakersGravity : m_.jumpGravity;
+        capped_ = !s_.sneakers;
+        break;
+      case Move::Wait: break;
+    }
+  }
+
+  void startLane(float dir, float t, float target) {
+    target_ = target;
+    vx_ = dir * m_.laneChangeSpeed;
+    laneEnd_ = t + m_.laneChangeSeconds;
+    const float root = y_ + m_.rootAboveBottom;
+    if (root > m_.laneTop) {
+      vy_ = s_.flying ? 0 : -m_.laneTopFall;
+      grounded_ = false;
+    } else if (root > m_.laneHigh) {
+      vy_ = m_.laneHighRise;
+      grounded_ = false;
+    }
+  }
+
+  void step(float t1, float floor) {
+    if (lateral()) {
+      x_ += vx_ * h_;
+      if ((vx_ > 0) == (x_ >= target_) || t1 >= laneEnd_) {
+        // The supervisor stops the runner on the lane: every speed, the fall's too.
+        x_ = target_;
+        vx_ = 0;
+        vy_ = 0;
+      }
+    }
+    if (!grounded_) {
+      y_ += vy_ * h_ - g_ / 2 * h_ * h_;
+      vy_ -= g_ * h_;
+      if (!capped_ && vy_ > 0 && y_ + m_.rootAboveBottom >= m_.capHeight) {
+        y_ = m_.capHeight - m_.rootAboveBottom;
+        vy_ = 0;
+        g_ = m_.capGravity;
+        capped_ = true;
+      }
+    }
+    if (y_ <= floor && vy_ <= 0) {
+      y_ = floor;
+      vy_ = 0;
+      grounded_ = true;
+    } else if (y_ < floor) {
+      y_ = floor;  // a slope carries a rising runner up
+    } else if (grounded_ && y_ > floor + 0.3f) {
+      grounded_ = false;  // off the end of a raised floor
+      vy_ = 0;
+    } else if (grounded_) {
+      y_ = floor;
+    }
+  }
+
+  const RunnerModel& m_;
+  float h_;
+  RunnerState s_;
+  float x_, y_, vy_, g_;
+  bool grounded_, capped_ = true;
+  float lowUntil_;
+  float vx_ = 0, target_ = 0, laneEnd_ = 0;
+  float queued_ = 0, queuedAt_ = 0;
+};
+
+// The search's fixed parts for one request: per step and lane, what lies level with the
+// runner and the floor it stands on.
+class Track {
+ public:
+  Track(const PlanRequest& r, const RunnerModel& m)
       : r_(r),
         m_(m),
         perStep_(std::max(1, r.framesPerStep)),
         h_(r.stepSeconds * static_cast<float>(perStep_)),
         // Moves land a frame early or late: keep a frame's run as room along z.
         zMargin_(kMargin + r.runSpeed * r.stepSeconds) {
-    steps_ = std::max(1, static_cast<int>(std::ceil(r.horizonSeconds / h_)));
-    near_.resize(static_cast<std::size_t>(steps_ + 1) * 3);
-    floor_.assign(near_.size(), m.ground);
-    for (int i = 0; i <= steps_; ++i) {
-      const float z = zAt(i);
-      for (std::size_t s = 0; s < r.seen.size(); ++s) {
-        Box b = r.seen[s].box;
-        if (r.speedUp > 1 && b.min.z > r.runnerZ) b.min.z = r.runnerZ + (b.min.z - r.runnerZ) / r.speedUp;
-        if (r.seen[s].walkable && z >= b.min.z && z <= b.max.z) {
-          // The slope rises from the ground at its front to its top at its back.
-          const float height = m.ground + (z - b.min.z) / (b.max.z - b.min.z) * (b.max.y - m.ground);
-          for (int lane = 0; lane < 3; ++lane)
-            if (b.min.x < laneX(lane) && laneX(lane) < b.max.x) floorAt(i, lane) = std::max(floorAt(i, lane), height);
-        }
-        if (!Span{b.min.z - zMargin_, b.max.z + zMargin_}.overlaps(z - m.radius, z + m.radius)) continue;
-        // A lane's band reaches to its borders, which a lane change crosses.
-        for (int lane = 0; lane < 3; ++lane)
-          if (Span{b.min.x, b.max.x}.overlaps(laneX(lane) - m.laneWidth / 2 - m.radius - kMargin,
-                                              laneX(lane) + m.laneWidth / 2 + m.radius + kMargin))
-            nearIn(i, lane).push_back(s);
+    const RunnerState& runner = r.runner;
+    if (runner.flying && runner.gravity == 0 && std::abs(runner.vy) < 0.5f) cruise_ = runner.bottom;
+    steps_ = std::clamp(static_cast<int>(std::ceil(r.horizonSeconds / h_)), 1, kMaxSteps - 1);
+    const std::size_t cells = static_cast<std::size_t>(steps_ + 1) * 3;
+    floor_.assign(cells, m.ground);
+    first_.assign(cells + 1, 0);
+    boxes_.resize(r.seen.size());
+    for (std::size_t s = 0; s < r.seen.size(); ++s) {
+      Box b = r.seen[s].box;
+      if (r.speedUp > 1 && b.min.z > r.runnerZ) b.min.z = r.runnerZ + (b.min.z - r.runnerZ) / r.speedUp;
+      boxes_[s] = b;
+    }
+    // Two passes: count each cell's parts, then fill them in one array.
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<unsigned>& fill = pass == 0 ? first_ : cursor_;
+      if (pass == 1) {
+        for (std::size_t c = 0; c < cells; ++c) first_[c + 1] += first_[c];
+        cursor_.assign(first_.begin(), first_.end() - 1);
+        parts_.resize(first_[cells]);
       }
-    }
-  }
-
-  int steps() const { return steps_; }
-  int framesPerStep() const { return perStep_; }
-
-  // Steps a move takes until the runner is free again, when it starts late.
-  int duration(Move move) const {
-    const auto steps = [&](float seconds) { return static_cast<int>(std::ceil(seconds / h_)); };
-    switch (move) {
-      case Move::Wait: return 1;
-      case Move::Jump: return latest(m_.jumpLatency) + steps(2 * m_.jumpSpeed / m_.jumpGravity) + 1;
-      case Move::Roll: return latest(m_.rollLatency) + steps(m_.rollSeconds);
-      case Move::Left:
-      case Move::Right: return latest(m_.laneLatency) + steps(m_.laneWidth / m_.laneChangeSpeed) + 1;
-    }
-    return 1;
-  }
-
-  // The runner's body k steps after move began at step i: every place it may be, from
-  // the soonest start of the move to the latest.
-  Body body(Move move, int i, int k, int lane) const {
-    const Body soon = bodyAt(move, i, k, lane, 0), late = bodyAt(move, i, k, lane, m_.lateFrames);
-    return {soon.x.hull(late.x), soon.y.hull(late.y)};
-  }
-
-  // The body k steps after move began at step i, when the move starts lateFrames late.
-  Body bodyAt(Move move, int i, int k, int lane, int lateFrames) const {
-    const float t = static_cast<float>(k * perStep_ - lateFrames) * r_.stepSeconds;
-    const auto since = [&](int latencyFrames) { return t - static_cast<float>(latencyFrames) * r_.stepSeconds; };
-    float x = laneX(lane), lift = 0, top = m_.standingTop;
-    if (move == Move::Jump && since(m_.jumpLatency) >= 0) {
-      const float u = since(m_.jumpLatency);
-      lift = std::max(0.0f, m_.jumpSpeed * u - m_.jumpGravity / 2 * u * u);
-    }
-    if (move == Move::Roll && since(m_.rollLatency) >= 0 && since(m_.rollLatency) < m_.rollSeconds) top = m_.lowTop;
-    if ((move == Move::Left || move == Move::Right) && since(m_.laneLatency) >= 0) {
-      const float moved = std::min(m_.laneWidth, m_.laneChangeSpeed * since(m_.laneLatency));
-      x += move == Move::Right ? moved : -moved;
-    }
-    // A slope under the runner carries it up (and a jump lands on it).
-    const float bottom = std::max(floorAt(i, lane) + lift, floorAt(i + k, lane));
-    return {{x - m_.radius - kMargin, x + m_.radius + kMargin},
-            {bottom - kHeightMargin, bottom + (top - m_.ground) + kHeightMargin}};
-  }
-
-  // Cost of a move begun at step i in lane: hits and pick-ups along it; end is the step it ends.
-  float cost(Move move, int i, int lane, int& end) const {
-    end = std::min(steps_, i + duration(move));
-    float c = kMoveCost[static_cast<std::size_t>(move)];
-    const int to = targetLane(move, lane);
-    taken_.clear();
-    for (int s = i + 1; s <= end; ++s) {
-      const Body b = body(move, i, s - i, lane);
-      for (int band = std::min(lane, to); band <= std::max(lane, to); ++band) {
-        for (std::size_t index : nearIn(s, band)) {
-          const Seen& seen = r_.seen[index];
-          if (!b.x.overlaps(seen.box.min.x, seen.box.max.x) || !b.y.overlaps(seen.box.min.y, seen.box.max.y)) continue;
-          if (seen.solid) return c + kHit + 10.0f * static_cast<float>(steps_ - s);  // sooner hits cost more
-          if (std::find(taken_.begin(), taken_.end(), index) == taken_.end()) {
-            taken_.push_back(index);
-            c -= seen.value;
+      for (std::size_t s = 0; s < r.seen.size(); ++s) {
+        const Box& b = boxes_[s];
+        const int lo = std::max(0, stepAt(b.min.z - zMargin_ - m.radius));
+        const int hi = std::min(steps_, stepAt(b.max.z + zMargin_ + m.radius) + 1);
+        for (int i = lo; i <= hi; ++i) {
+          const float z = zAt(i);
+          if (pass == 0 && r.seen[s].walkable && z >= b.min.z && z <= b.max.z) {
+            // The slope rises from the ground at its front to its top at its back.
+            const float height = m.ground + (z - b.min.z) / (b.max.z - b.min.z) * (b.max.y - m.ground);
+            for (int lane = 0; lane < 3; ++lane)
+              if (b.min.x < laneX(lane) && laneX(lane) < b.max.x) floorAt(i, lane) = std::max(floorAt(i, lane), height);
+          }
+          if (!Span{b.min.z - zMargin_, b.max.z + zMargin_}.overlaps(z - m.radius, z + m.radius)) continue;
+          // A lane's band reaches to its borders, which a lane change crosses.
+          for (int lane = 0; lane < 3; ++lane) {
+            if (!Span{b.min.x, b.max.x}.overlaps(laneX(lane) - m.laneWidth / 2 - m.radius - kMargin,
+                                                 laneX(lane) + m.laneWidth / 2 + m.radius + kMargin))
+              continue;
+            const std::size_t c = cell(i, lane);
+            if (pass == 0) ++fill[c + 1];
+            else parts_[fill[c]++] = static_cast<unsigned>(s);
           }
         }
+      }
+    }
+    stamps_.assign(r.seen.size(), 0);
+    before_.assign(static_cast<std::size_t>(steps_ + 2) * 3, 0);
+    for (int i = 0; i <= steps_; ++i)
+      for (int lane = 0; lane < 3; ++lane)
+        before_[cell(i + 1, lane)] = before_[cell(i, lane)] + first_[cell(i, lane) + 1] - first_[cell(i, lane)];
+  }
+
+  // Nothing lies level with the runner in lane from step from to step to.
+  bool clear(int lane, int from, int to) const { return before_[cell(to + 1, lane)] == before_[cell(from, lane)]; }
+
+  int steps() const { return steps_; }
+  int perStep() const { return perStep_; }
+  float h() const { return h_; }
+  float laneX(int lane) const { return (static_cast<float>(lane) - 1) * m_.laneWidth; }
+  float floorAt(int step, int lane) const { return std::max(cruise_, floor_[cell(std::min(step, steps_), lane)]); }
+  // A flight cruising at its height: the DP's moves start from there.
+  bool cruising() const { return cruise_ > -kNever; }
+
+  // Opens a new move's tally of pick-ups, each counted once.
+  void newTally() const { ++stamp_; }
+
+  // What touching the body costs at step: a hit's price (sooner hits cost more) or the
+  // pick-ups' worth taken off.
+  float touch(int step, int lane, Span x, Span y) const {
+    float c = 0;
+    const std::size_t at = cell(step, lane);
+    for (unsigned k = first_[at]; k < first_[at + 1]; ++k) {
+      const unsigned index = parts_[k];
+      const Box& b = boxes_[index];
+      if (!x.overlaps(b.min.x, b.max.x) || !y.overlaps(b.min.y, b.max.y)) continue;
+      const Seen& seen = r_.seen[index];
+      if (seen.solid) {
+        const float price = r_.runner.board && !seen.deadly ? kBoardHit : kHit;
+        return price + 10.0f * static_cast<float>(steps_ - step);
+      }
+      if (stamps_[index] != stamp_) {
+        stamps_[index] = stamp_;
+        c -= seen.value;
       }
     }
     return c;
   }
 
+  // The body's extent around its centre x, and up from bottom.
+  Span width(float lo, float hi) const { return {lo - m_.radius - kMargin, hi + m_.radius + kMargin}; }
+  Span height(float lo, float hi, bool low) const {
+    const float tall = (r_.runner.sneakers || low ? m_.lowTop : m_.standingTop) - m_.ground;
+    return {lo - kHeightMargin, hi + tall + kHeightMargin};
+  }
+
  private:
   float zAt(int i) const { return r_.runnerZ + r_.runSpeed * h_ * static_cast<float>(i); }
-  float laneX(int lane) const { return (static_cast<float>(lane) - 1) * m_.laneWidth; }
-  int latest(int frames) const { return (frames + m_.lateFrames + perStep_ - 1) / perStep_; }
-  float& floorAt(int step, int lane) { return floor_[static_cast<std::size_t>(step * 3 + lane)]; }
-  float floorAt(int step, int lane) const { return floor_[static_cast<std::size_t>(step * 3 + lane)]; }
-  std::vector<std::size_t>& nearIn(int step, int lane) { return near_[static_cast<std::size_t>(step * 3 + lane)]; }
-  const std::vector<std::size_t>& nearIn(int step, int lane) const {
-    return near_[static_cast<std::size_t>(step * 3 + lane)];
-  }
+  int stepAt(float z) const { return static_cast<int>(std::floor((z - r_.runnerZ) / (r_.runSpeed * h_))); }
+  std::size_t cell(int step, int lane) const { return static_cast<std::size_t>(step * 3 + lane); }
+  float& floorAt(int step, int lane) { return floor_[cell(step, lane)]; }
 
   const PlanRequest& r_;
   const RunnerModel& m_;
   int perStep_;
-  float h_;  // game seconds per step
+  float h_;
   float zMargin_;
   int steps_ = 1;
-  std::vector<std::vector<std::size_t>> near_;  // per step and lane: the seen parts level with the runner
-  std::vector<float> floor_;  // per step and lane: the height the runner stands at
-  mutable std::vector<std::size_t> taken_;
+  float cruise_ = -kNever;
+  std::vector<Box> boxes_;        // the seen parts, sooner by the ramp's speed-up
+  std::vector<float> floor_;      // per step and lane: the height the runner stands at
+  std::vector<unsigned> first_;   // per step and lane: where its parts begin in parts_
+  std::vector<unsigned> cursor_;
+  std::vector<unsigned> parts_;   // the seen parts level with the runner, by step and lane
+  std::vector<unsigned> before_;  // per step and lane: how many parts its lane holds at the steps before
+  mutable std::vector<unsigned> stamps_;  // the tally a pick-up was last counted in
+  mutable unsigned stamp_ = 0;
 };
+
+// The soonest and the latest unfolding of one move, and the price of running through it.
+struct Course {
+  std::array<Sample, kMaxSteps> soon, late;
+};
+
+float frameTime(const PlanRequest& r, int frames) { return static_cast<float>(frames) * r.stepSeconds; }
+
+int latencyOf(Move move, const RunnerModel& m) {
+  return move == Move::Jump ? m.jumpLatency : move == Move::Roll ? m.rollLatency : m.laneLatency;
+}
+
+// Both unfoldings of move, swiped at step delay, from state over the track's floors.
+void unfoldBoth(const RunnerState& state, Move move, int delay, const Track& track, const PlanRequest& r,
+                const RunnerModel& m, Course& course) {
+  const auto floorAt = [&](int k, float x) { return track.floorAt(k, laneOf(x, m.laneWidth)); };
+  const float swipeAt = static_cast<float>(delay) * track.h() + frameTime(r, latencyOf(move, m));
+  Unfold(state, m, track.h()).run(move, swipeAt, track.steps(), floorAt, course.soon.data());
+  Unfold(state, m, track.h()).run(move, swipeAt + frameTime(r, m.lateFrames), track.steps(), floorAt,
+                                  course.late.data());
+}
+
+// The price of the course from step from until both unfoldings are free (end, in lane).
+float priceOf(const Course& course, int from, const Track& track, int& end, int& lane, float laneWidth) {
+  float c = 0;
+  for (int k = from + 1; k <= track.steps(); ++k) {
+    const Sample& a = course.soon[static_cast<std::size_t>(k)];
+    const Sample& b = course.late[static_cast<std::size_t>(k)];
+    const Span x = track.width(std::min(a.x, b.x), std::max(a.x, b.x));
+    const Span y = track.height(std::min(a.bottom, b.bottom), std::max(a.bottom, b.bottom), a.low && b.low);
+    const int lo = laneOf(std::min(a.x, b.x), laneWidth), hi = laneOf(std::max(a.x, b.x), laneWidth);
+    for (int band = lo; band <= hi; ++band) {
+      const float t = track.touch(k, band, x, y);
+      if (t >= kBoardHit) {
+        end = k;
+        lane = lo;
+        return c + t;
+      }
+      c += t;
+    }
+    if (a.free && b.free) {
+      end = k;
+      lane = laneOf(a.x, laneWidth);
+      return c;
+    }
+  }
+  end = track.steps();
+  lane = laneOf(course.late[static_cast<std::size_t>(end)].x, laneWidth);
+  return c;
+}
 
 }  // namespace
 
 int laneOf(float x, float laneWidth) { return std::clamp(static_cast<int>(std::lround(x / laneWidth)) + 1, 0, 2); }
 
 Plan plan(const PlanRequest& request, const RunnerModel& model) {
-  Search search(request, model);
-  const int n = search.steps();
-  constexpr float kNone = std::numeric_limits<float>::infinity();
+  const Track track(request, model);
+  const int n = track.steps();
+  const RunnerState& runner = request.runner;
+
+  // Each move from a free runner on flat ground, as offsets from its lane and floor.
+  RunnerState free;
+  free.bottom = 0;
+  free.gravity = model.jumpGravity;
+  free.sneakers = runner.sneakers;
+  const auto flat = [](int, float) { return 0.0f; };
+  std::array<Course, 5> moves;
+  std::array<int, 5> duration{};
+  for (Move move : kMoves) {
+    Course& c = moves[static_cast<std::size_t>(move)];
+    const float at = frameTime(request, move == Move::Wait ? 0 : latencyOf(move, model));
+    Unfold(free, model, track.h()).run(move, at, n, flat, c.soon.data());
+    Unfold(free, model, track.h()).run(move, at + frameTime(request, model.lateFrames), n, flat, c.late.data());
+    int d = 1;
+    while (d < n && !(c.soon[static_cast<std::size_t>(d)].free && c.late[static_cast<std::size_t>(d)].free)) ++d;
+    duration[static_cast<std::size_t>(move)] = d;
+  }
+
   // best[i][lane]: the cheapest rest of the horizon from running freely in lane at step i.
-  std::vector<std::array<float, 3>> best(static_cast<std::size_t>(n) + 1, {0, 0, 0});
-  std::vector<std::array<Move, 3>> choice(static_cast<std::size_t>(n) + 1, {Move::Wait, Move::Wait, Move::Wait});
+  std::array<std::array<float, 3>, kMaxSteps> best{};
+  std::array<std::array<Move, 3>, kMaxSteps> choice{};
   for (int i = n - 1; i >= 0; --i) {
     for (int lane = 0; lane < 3; ++lane) {
-      float bestCost = kNone;
+      float bestCost = kNever;
       Move bestMove = Move::Wait;
-      for (Move move : {Move::Wait, Move::Jump, Move::Roll, Move::Left, Move::Right}) {
+      for (Move move : kMoves) {
         const int to = targetLane(move, lane);
         if (to < 0 || to > 2) continue;
-        int end = 0;
-        const float c = search.cost(move, i, lane, end) + best[static_cast<std::size_t>(end)][static_cast<std::size_t>(to)];
-        if (c < bestCost) {
-          bestCost = c;
+        if ((move == Move::Roll || move == Move::Jump) && runner.flying) continue;
+        const std::size_t mi = static_cast<std::size_t>(move);
+        const Course& c = moves[mi];
+        const int end = std::min(n, i + duration[mi]);
+        const bool clear = track.clear(lane, i + 1, end) && track.clear(to, i + 1, end);
+        // With nothing in the way a jump or roll is no better than running on.
+        if (clear && (move == Move::Jump || move == Move::Roll)) continue;
+        float cost = kMoveCost[mi];
+        track.newTally();
+        const float x0 = track.laneX(lane), floor0 = track.floorAt(i, lane);
+        for (int s = i + 1; s <= end && cost < kBoardHit && !clear; ++s) {
+          const Sample& a = c.soon[static_cast<std::size_t>(s - i)];
+          const Sample& b = c.late[static_cast<std::size_t>(s - i)];
+          const float under = track.floorAt(s, lane);
+          const Span x = track.width(x0 + std::min(a.x, b.x), x0 + std::max(a.x, b.x));
+          const Span y = track.height(std::max(floor0 + std::min(a.bottom, b.bottom), under),
+                                      std::max(floor0 + std::max(a.bottom, b.bottom), under), a.low && b.low);
+          for (int band = std::min(lane, to); band <= std::max(lane, to); ++band) cost += track.touch(s, band, x, y);
+        }
+        cost += best[static_cast<std::size_t>(end)][static_cast<std::size_t>(to)];
+        if (cost < bestCost) {
+          bestCost = cost;
           bestMove = move;
         }
       }
@@ -176,11 +417,45 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
       choice[static_cast<std::size_t>(i)][static_cast<std::size_t>(lane)] = bestMove;
     }
   }
-  const int lane = laneOf(request.runnerX, model.laneWidth);
+
   Plan p;
-  p.first = choice[0][static_cast<std::size_t>(lane)];
-  p.busyFrames = p.first == Move::Wait ? 0 : search.duration(p.first) * search.framesPerStep();
-  p.safe = best[0][static_cast<std::size_t>(lane)] < kHit / 2;
+  const int lane = laneOf(runner.x, model.laneWidth);
+  const bool isFree = (track.cruising() || (runner.grounded && !runner.flying)) && std::abs(runner.vx) <= 1 &&
+                      runner.lowSeconds <= 0 && std::abs(runner.x - track.laneX(lane)) < 0.3f;
+  if (isFree) {
+    p.first = choice[0][static_cast<std::size_t>(lane)];
+    p.safe = best[0][static_cast<std::size_t>(lane)] < kBoardHit;
+    int quiet = 0;
+    while (quiet < n && choice[static_cast<std::size_t>(quiet)][static_cast<std::size_t>(lane)] == Move::Wait) ++quiet;
+    p.quietFrames = quiet * track.perStep();
+  } else {
+    // From the runner as it is: each move at each of a few delays, then freely on.
+    Course course;
+    float bestCost = kNever;
+    int bestDelay = 0;
+    const int heading = std::abs(runner.vx) > 1 ? laneOf(runner.toX, model.laneWidth) : lane;
+    for (Move move : kMoves) {
+      if ((move == Move::Jump && (!runner.grounded || runner.flying)) || (move == Move::Roll && runner.flying)) continue;
+      const int to = targetLane(move, heading);
+      if (to < 0 || to > 2) continue;
+      for (int delay : kDelays) {
+        if (delay >= n || (move == Move::Wait && delay > 0)) break;
+        unfoldBoth(runner, move, delay, track, request, model, course);
+        track.newTally();
+        int end = 0, endLane = lane;
+        float cost = priceOf(course, 0, track, end, endLane, model.laneWidth) + kMoveCost[static_cast<std::size_t>(move)];
+        cost += best[static_cast<std::size_t>(end)][static_cast<std::size_t>(endLane)];
+        if (cost < bestCost) {
+          bestCost = cost;
+          p.first = delay == 0 ? move : Move::Wait;
+          bestDelay = move == Move::Wait ? 1 : delay;
+        }
+      }
+    }
+    p.safe = bestCost < kBoardHit;
+    p.quietFrames = std::min(bestDelay, 1) * track.perStep();
+  }
+  if (p.first != Move::Wait) p.busyFrames = latencyOf(p.first, model) + model.lateFrames;
   return p;
 }
 

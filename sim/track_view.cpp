@@ -99,6 +99,8 @@ bool isHazardTag(const std::string& tag) {
   return std::find(kHazards.begin(), kHazards.end(), tag) != kHazards.end();
 }
 
+bool isDeadlyTag(const std::string& tag) { return tag == "die" || tag == "die2"; }
+
 const std::string& ownerName(const engine::GameObject& part) {
   const engine::Transform* t = &part.transform();
   while (t->parent()) t = t->parent();
@@ -112,11 +114,16 @@ std::vector<Seen> lookAhead(const engine::World& world, const engine::GameObject
   const float farZ = request.runner.z + request.ahead;
   for (const auto& owned : world.objects()) {
     const engine::GameObject& o = *owned;
-    const bool hazard = isHazardTag(o.tag());
-    const float value = hazard ? 0 : valueOfTag(o.tag());
+    // Most objects are inactive or carry neither kind of tag: the cheap tests first.
+    if (!o.activeInHierarchy() || o.isDestroyed()) continue;
+    // Far beyond the reach even a train met on its way would come from.
+    if (o.transform().position().z > farZ + 2 * request.ahead) continue;
+    const std::string& tag = o.tag();
+    if (tag.size() < 3 || tag.size() > 10 || tag == "Untagged" || tag == "wall") continue;
+    const bool hazard = isHazardTag(tag);
+    const float value = hazard || (request.magnet && tag == "coin") ? 0 : valueOfTag(tag);
     if (!hazard && value == 0) continue;
-    if (!o.activeInHierarchy() || o.isDestroyed() || &o == &runner || o.transform().isChildOf(runner.transform()))
-      continue;
+    if (&o == &runner || o.transform().isChildOf(runner.transform())) continue;
     const auto* collider = o.getComponent<engine::Collider>();
     if (!collider || !collider->isActiveAndEnabled()) continue;
     if (collider->isTrigger() && (hazard || value < 0)) continue;  // only solid parts stop the runner
@@ -127,7 +134,7 @@ std::vector<Seen> lookAhead(const engine::World& world, const engine::GameObject
     if (holder && request.runSpeed > 0) addTrainRuns(boxes, box, *holder, *body, request);
     else boxes.push_back(box);
     for (const Box& b : boxes)
-      if (b.max.z >= nearZ && b.min.z <= farZ) seen.push_back({b, &o, hazard, o.compareTag("taucat"), value});
+      if (b.max.z >= nearZ && b.min.z <= farZ) seen.push_back({b, &o, hazard, tag == "taucat", value, hazard && isDeadlyTag(tag)});
   }
   return seen;
 }

@@ -27,16 +27,20 @@ struct Seen {
   bool solid = true;      // touching it ends or spoils the run
   bool walkable = false;  // a slope the runner climbs (a ramp wagon's slab), rising along +z
   float value = 0;        // not solid: how much the bot wants to touch it (below 0: would rather not)
+  bool deadly = false;    // solid and ends the run even on a hoverboard
 };
 
 struct ViewRequest {
   engine::Vec3 runner{0.0f};  // the runner root's position
   float runSpeed = 0;         // the runner's forward speed, units per second of game time
   float ahead = 60;           // how far ahead to look, units of z
+  bool magnet = false;        // the coin magnet draws the coins in: none is worth a move
 };
 
 // Solid parts whose touch ends or spoils a run, by tag.
 bool isHazardTag(const std::string& tag);
+// Of those, the ones a hoverboard does not save the run from.
+bool isDeadlyTag(const std::string& tag);
 
 // How much the bot wants to touch a part that is not a hazard, by tag; 0: it does not care.
 float valueOfTag(const std::string& tag);

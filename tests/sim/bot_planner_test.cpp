@@ -15,7 +15,7 @@ Seen solid(int lane, float z0, float z1, float y0, float y1) {
 
 PlanRequest ahead(std::vector<Seen> seen, float x = 0) {
   PlanRequest r;
-  r.runnerX = x;
+  r.runner.x = x;
   r.runSpeed = 16;
   r.stepSeconds = 0.8f / 60;
   r.seen = std::move(seen);
@@ -47,6 +47,40 @@ TEST(BotPlannerTest, AnswersEachObstacleKindWithItsWayPast) {
       {"from the left lane the only way is right", {solid(0, 20, 28, -0.16f, 3.4f)}, -2.5f, Move::Right},
   };
   for (const auto& c : cases) EXPECT_EQ(firstMove(ahead(c.seen, c.x)), c.expected) << c.what;
+}
+
+TEST(BotPlannerTest, MovesFromTheRunnersOwnState) {
+  RunnerState airborne;  // past a jump's top, about a metre up
+  airborne.bottom = 0.9f;
+  airborne.vy = -2;
+  airborne.grounded = false;
+  RunnerState changing;  // on its way from the left lane to the middle one
+  changing.x = -1.0f;
+  changing.vx = 20;
+  changing.toX = 0;
+  const Seen leftWall = solid(0, 0, 60, -1, 9), rightWall = solid(2, 0, 60, -1, 9);
+  const struct {
+    const char* what;
+    RunnerState runner;
+    std::vector<Seen> seen;
+    Move expected;
+  } cases[] = {
+      {"in the air, a lane change passes a train the landing would meet", airborne,
+       {solid(1, 6, 14, -0.16f, 3.4f), leftWall}, Move::Right},
+      {"in the air, a roll drops the runner under a high barrier", airborne,
+       {solid(1, 4.5f, 4.8f, 1.15f, 3.6f), leftWall, rightWall}, Move::Roll},
+      {"mid lane change, a second swipe is queued past a train", changing,
+       {solid(1, 4, 30, -0.16f, 3.4f), solid(0, 4, 60, -1, 9)}, Move::Right},
+      {"mid lane change, no swipe when the lane it goes to is clear", changing, {solid(2, 6, 20, -0.16f, 3.4f)},
+       Move::Wait},
+  };
+  for (const auto& c : cases) {
+    PlanRequest r = ahead(c.seen);
+    r.runner = c.runner;
+    const Plan p = plan(r);
+    EXPECT_TRUE(p.safe) << c.what;
+    EXPECT_EQ(p.first, c.expected) << c.what;
+  }
 }
 
 TEST(BotPlannerTest, NoLaneChangeAcrossAPole) {
