@@ -199,8 +199,8 @@ void Bot::play(engine::GameObject& runner) {
   request.runSpeed = Playermuving::speedmuving;
   request.stepSeconds = static_cast<float>(hands_.frameSeconds()) * scale;
   request.speedUp = speedUpAhead(request.runSpeed, scale, request.horizonSeconds);
-  request.seen = lookAhead(world(), runner,
-                           {at, request.runSpeed, request.runSpeed * request.horizonSeconds + 12, Manageritem::hutcoin});
+  const float reach = request.runSpeed * request.horizonSeconds + 12;
+  request.seen = lookAhead(world(), runner, {at, request.runSpeed, reach, Manageritem::hutcoin});
   const Plan p = plan(request, model_);
   lastPlanAt_ = frame;
   if (p.safe) unsafeSince_ = 0;

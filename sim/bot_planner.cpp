@@ -435,7 +435,8 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
     int bestDelay = 0;
     const int heading = std::abs(runner.vx) > 1 ? laneOf(runner.toX, model.laneWidth) : lane;
     for (Move move : kMoves) {
-      if ((move == Move::Jump && (!runner.grounded || runner.flying)) || (move == Move::Roll && runner.flying)) continue;
+      const bool refused = move == Move::Jump ? !runner.grounded || runner.flying : move == Move::Roll && runner.flying;
+      if (refused) continue;
       const int to = targetLane(move, heading);
       if (to < 0 || to > 2) continue;
       for (int delay : kDelays) {
@@ -443,8 +444,9 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
         unfoldBoth(runner, move, delay, track, request, model, course);
         track.newTally();
         int end = 0, endLane = lane;
-        float cost = priceOf(course, 0, track, end, endLane, model.laneWidth) + kMoveCost[static_cast<std::size_t>(move)];
-        cost += best[static_cast<std::size_t>(end)][static_cast<std::size_t>(endLane)];
+        const float price = priceOf(course, 0, track, end, endLane, model.laneWidth);
+        const float cost = price + kMoveCost[static_cast<std::size_t>(move)] +
+                           best[static_cast<std::size_t>(end)][static_cast<std::size_t>(endLane)];
         if (cost < bestCost) {
           bestCost = cost;
           p.first = delay == 0 ? move : Move::Wait;

@@ -134,7 +134,8 @@ std::vector<Seen> lookAhead(const engine::World& world, const engine::GameObject
     if (holder && request.runSpeed > 0) addTrainRuns(boxes, box, *holder, *body, request);
     else boxes.push_back(box);
     for (const Box& b : boxes)
-      if (b.max.z >= nearZ && b.min.z <= farZ) seen.push_back({b, &o, hazard, tag == "taucat", value, hazard && isDeadlyTag(tag)});
+      if (b.max.z >= nearZ && b.min.z <= farZ)
+        seen.push_back({b, &o, hazard, tag == "taucat", value, hazard && isDeadlyTag(tag)});
   }
   return seen;
 }
