@@ -59,6 +59,7 @@ constexpr std::uint64_t kCauseFrames = 30;    // a contact this recent caused th
 constexpr std::uint64_t kScreenPause = 30;    // frames between presses on the screens
 constexpr std::uint64_t kStartPause = 300;    // a run takes a moment to start after the press
 constexpr float kSwipePixels = 220;           // long enough to be read on the swipe's first move
+constexpr std::uint64_t kLaneWaitFrames = 20;  // a queued lane change has begun by then
 
 // The first whole number shown by a text object ("x 3" reads 3); -1 when there is none.
 int numberIn(const engine::World& world, const char* textObject) {
@@ -172,13 +173,21 @@ void Bot::watchRun() {
 void Bot::play(engine::GameObject& runner) {
   const std::uint64_t frame = world().time().frameCount;
   if (frame < busyUntil_) return;
+  const Playermuving* player = Playermuving::player;
   const engine::Vec3 at = runner.transform().position();
+  const auto* body = runner.getComponent<engine::Rigidbody>();
+  const engine::Vec3 v = body ? body->velocity() : engine::Vec3{0.0f};
+  // A lane change swiped is waited for until it has begun: the game queues it behind one
+  // under way and shows nothing of it until then.
+  if (laneSwipedAt_ && player && frame < laneSwipedAt_ + kLaneWaitFrames) {
+    const bool begun = player->poinstart != laneSwipedFrom_ || (!laneSwipeQueued_ && std::abs(v.x) > 1);
+    if (!begun) return;
+  }
+  laneSwipedAt_ = 0;
   // Swipes count only past the start line.
   if (at.z <= 1.5f) return;
   const float scale = world().time().timeScale;
   if (scale <= 0) return;
-  const auto* body = runner.getComponent<engine::Rigidbody>();
-  const engine::Vec3 v = body ? body->velocity() : engine::Vec3{0.0f};
   const double now = world().time().time;
   PlanRequest request;
   RunnerState& state = request.runner;
@@ -187,7 +196,6 @@ void Bot::play(engine::GameObject& runner) {
   state.vy = v.y;
   state.vx = v.x;
   // A lane change stops a lane's width from where it began, past it as it may be.
-  const Playermuving* player = Playermuving::player;
   state.toX = (player ? player->poinstart : at.x) + (v.x > 0 ? model_.laneWidth : -model_.laneWidth);
   state.gravity = body && body->useGravity() ? -world().physics().gravity().y : 0;
   state.flying = Manageritem::flying();
@@ -211,6 +219,11 @@ void Bot::play(engine::GameObject& runner) {
     return;
   }
   swipe(p.first);
+  if ((p.first == Move::Left || p.first == Move::Right) && player) {
+    laneSwipedAt_ = frame;
+    laneSwipedFrom_ = player->poinstart;
+    laneSwipeQueued_ = std::abs(v.x) > 1;
+  }
   if (p.first == Move::Roll)
     lowUntil_ = now + (model_.rollLatency + model_.lateFrames) * request.stepSeconds + model_.rollSeconds;
   busyUntil_ = frame + static_cast<std::uint64_t>(p.busyFrames);

@@ -98,6 +98,9 @@ class Bot {
   float lastZ_ = 0;
   int runScore_ = 0, runCoins_ = 0;
   std::uint64_t busyUntil_ = 0;     // frame from which the bot may move again
+  std::uint64_t laneSwipedAt_ = 0;  // frame of a lane change swiped and not yet begun; 0: none
+  float laneSwipedFrom_ = 0;        // where the lane change under way then had begun
+  bool laneSwipeQueued_ = false;    // it was swiped during another one
   double lowUntil_ = 0;             // game time when the last roll's low shape ends
   std::uint64_t lastPlanAt_ = 0;    // frame of the last plan
   std::uint64_t unsafeSince_ = 0;   // first frame of the plans that found no safe way; 0: the last was safe

@@ -15,6 +15,20 @@ constexpr float kBoardHit = 100;       // a touch the hoverboard takes: still wo
 constexpr float kNever = std::numeric_limits<float>::infinity();
 constexpr std::array<float, 5> kMoveCost{0, 0.4f, 0.4f, 0.6f, 0.6f};  // by Move
 constexpr std::array<Move, 5> kMoves{Move::Wait, Move::Jump, Move::Roll, Move::Left, Move::Right};
+
+// A move from a free runner: once, or a lane change with a second swipe queued behind it.
+struct Option {
+  Move move;
+  bool twice;
+  float cost;
+};
+constexpr std::array<Option, 7> kOptions{{{Move::Wait, false, 0},
+                                          {Move::Jump, false, 0.6f},
+                                          {Move::Roll, false, 0.6f},
+                                          {Move::Left, false, 0.4f},
+                                          {Move::Right, false, 0.4f},
+                                          {Move::Left, true, 0.8f},
+                                          {Move::Right, true, 0.8f}}};
 // Steps after the plan's start at which a move made from the runner's own state may begin.
 constexpr std::array<int, 9> kDelays{0, 1, 2, 3, 4, 6, 8, 11, 15};
 constexpr int kMaxSteps = 128;
@@ -52,7 +66,7 @@ class Unfold {
   // Samples out[0..steps]: move takes effect at moveAt seconds; floorAt(k, x) is the
   // height the runner stands at.
   template <class Floor>
-  void run(Move move, float moveAt, int steps, const Floor& floorAt, Sample* out) {
+  void run(Move move, float moveAt, int steps, const Floor& floorAt, Sample* out, bool twice = false) {
     out[0] = sample(0, moveAt);
     bool pending = move != Move::Wait;
     for (int k = 1; k <= steps; ++k) {
@@ -60,6 +74,10 @@ class Unfold {
       if (pending && moveAt < t1) {
         pending = false;
         apply(move, t0);
+        if (twice) {
+          queued_ = move == Move::Right ? 1.0f : -1.0f;
+          queuedAt_ = laneEnd_;
+        }
       }
       if (queued_ != 0 && !lateral() && queuedAt_ < t1) {
         startLane(queued_, t0, x_ + queued_ * m_.laneWidth);
@@ -366,16 +384,18 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
   free.gravity = model.jumpGravity;
   free.sneakers = runner.sneakers;
   const auto flat = [](int, float) { return 0.0f; };
-  std::array<Course, 5> moves;
-  std::array<int, 5> duration{};
-  for (Move move : kMoves) {
-    Course& c = moves[static_cast<std::size_t>(move)];
-    const float at = frameTime(request, move == Move::Wait ? 0 : latencyOf(move, model));
-    Unfold(free, model, track.h()).run(move, at, n, flat, c.soon.data());
-    Unfold(free, model, track.h()).run(move, at + frameTime(request, model.lateFrames), n, flat, c.late.data());
+  std::array<Course, kOptions.size()> moves;
+  std::array<int, kOptions.size()> duration{};
+  for (std::size_t o = 0; o < kOptions.size(); ++o) {
+    const Option& option = kOptions[o];
+    Course& c = moves[o];
+    const float at = frameTime(request, option.move == Move::Wait ? 0 : latencyOf(option.move, model));
+    Unfold(free, model, track.h()).run(option.move, at, n, flat, c.soon.data(), option.twice);
+    Unfold(free, model, track.h())
+        .run(option.move, at + frameTime(request, model.lateFrames), n, flat, c.late.data(), option.twice);
     int d = 1;
     while (d < n && !(c.soon[static_cast<std::size_t>(d)].free && c.late[static_cast<std::size_t>(d)].free)) ++d;
-    duration[static_cast<std::size_t>(move)] = d;
+    duration[o] = d;
   }
 
   // best[i][lane]: the cheapest rest of the horizon from running freely in lane at step i.
@@ -385,17 +405,19 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
     for (int lane = 0; lane < 3; ++lane) {
       float bestCost = kNever;
       Move bestMove = Move::Wait;
-      for (Move move : kMoves) {
-        const int to = targetLane(move, lane);
+      for (std::size_t o = 0; o < kOptions.size(); ++o) {
+        const Move move = kOptions[o].move;
+        const int to = kOptions[o].twice ? targetLane(move, targetLane(move, lane)) : targetLane(move, lane);
         if (to < 0 || to > 2) continue;
         if ((move == Move::Roll || move == Move::Jump) && runner.flying) continue;
-        const std::size_t mi = static_cast<std::size_t>(move);
-        const Course& c = moves[mi];
-        const int end = std::min(n, i + duration[mi]);
-        const bool clear = track.clear(lane, i + 1, end) && track.clear(to, i + 1, end);
+        const Course& c = moves[o];
+        const int end = std::min(n, i + duration[o]);
+        const int lo = std::min(lane, to), hi = std::max(lane, to);
+        bool clear = true;
+        for (int band = lo; band <= hi; ++band) clear = clear && track.clear(band, i + 1, end);
         // With nothing in the way a jump or roll is no better than running on.
         if (clear && (move == Move::Jump || move == Move::Roll)) continue;
-        float cost = kMoveCost[mi];
+        float cost = kOptions[o].cost;
         track.newTally();
         const float x0 = track.laneX(lane), floor0 = track.floorAt(i, lane);
         for (int s = i + 1; s <= end && cost < kBoardHit && !clear; ++s) {
@@ -405,7 +427,9 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
           const Span x = track.width(x0 + std::min(a.x, b.x), x0 + std::max(a.x, b.x));
           const Span y = track.height(std::max(floor0 + std::min(a.bottom, b.bottom), under),
                                       std::max(floor0 + std::max(a.bottom, b.bottom), under), a.low && b.low);
-          for (int band = std::min(lane, to); band <= std::max(lane, to); ++band) cost += track.touch(s, band, x, y);
+          const int from = laneOf(x0 + std::min(a.x, b.x), model.laneWidth);
+          const int until = laneOf(x0 + std::max(a.x, b.x), model.laneWidth);
+          for (int band = from; band <= until; ++band) cost += track.touch(s, band, x, y);
         }
         cost += best[static_cast<std::size_t>(end)][static_cast<std::size_t>(to)];
         if (cost < bestCost) {

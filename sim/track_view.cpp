@@ -69,21 +69,19 @@ std::optional<Box> meetingBox(Box box, float shift, float delay, const ViewReque
   return box;
 }
 
-// An oncoming train runs toward the runner once it is 50 before the holder, and after its
-// run of 45 it jumps back to the holder and runs again, unless the holder is then just
-// ahead of the runner (it waits until the runner is past): both runs, as boxes met standing.
+// An oncoming train runs toward the runner once it is 50 before the holder (until then it
+// stands, at home or where its last run left it), and after its run of 45 it jumps back to
+// the holder and runs again, unless the holder is then just ahead of the runner (it waits
+// until the runner is past): both runs, as boxes met standing.
 void addTrainRuns(std::vector<Box>& out, const Box& box, const engine::Transform& holder,
                   const engine::Transform& body, const ViewRequest& r) {
-  const float travelled = holder.position().z - body.position().z;
-  if (travelled > 0.01f) {
-    if (auto b = meetingBox(box, 0, 0, r)) out.push_back(*b);
-    const float again = std::max(0.0f, (Shipmuving::kRunOut - travelled) / Shipmuving::kSpeed);
-    if (Shipmuving::homeInReach(holder.position().z, r.runner.z + r.runSpeed * again)) return;
-    if (auto b = meetingBox(box, travelled, again, r)) out.push_back(*b);
-    return;
-  }
-  const float untilStart = std::max(0.0f, (holder.position().z - kTrainWakeDistance - r.runner.z) / r.runSpeed);
-  if (auto b = meetingBox(box, 0, untilStart, r)) out.push_back(*b);
+  const float travelled = std::max(0.0f, holder.position().z - body.position().z);
+  const float wake = std::max(0.0f, (holder.position().z - kTrainWakeDistance - r.runner.z) / r.runSpeed);
+  if (auto b = meetingBox(box, 0, wake, r)) out.push_back(*b);
+  if (travelled <= 0.01f) return;
+  const float again = wake + std::max(0.0f, (Shipmuving::kRunOut - travelled) / Shipmuving::kSpeed);
+  if (Shipmuving::homeInReach(holder.position().z, r.runner.z + r.runSpeed * again)) return;
+  if (auto b = meetingBox(box, travelled, again, r)) out.push_back(*b);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/storage/settings.hpp"
 #include "runner/manageritem.hpp"
 #include "runner/playermuving.hpp"
+#include "track/shipmuving.hpp"
 
 namespace {
 
@@ -211,6 +212,10 @@ engine::Routine Makesupway::Randummap(ObjectList& list, int mapformake) {
       step = DistanceTranslate * backtobehigh;
     }
     o->transform().translate({0, 0, step});
+    // An oncoming train starts from its holder again, not where its last use left it: a
+    // body carried part-way out would meet the runner where the pattern leaves no way past.
+    if (const auto* train = o->getComponent<Shipmuving>(); train && train->con)
+      train->con->transform().setPosition(o->transform().position());
     if (i == 0 && !Manageritem::baylongcoin) startRoutine(Createcoinformap(mapformake, o->transform().position().z));
     if (i + 1 < list.size()) co_await engine::nextFrame();
   }

@@ -15,6 +15,7 @@
 #include "sim/bot.hpp"
 #include "sim/session.hpp"
 #include "track/makesupway.hpp"
+#include "track/shipmuving.hpp"
 
 namespace sim {
 namespace {
@@ -79,6 +80,27 @@ TEST_P(PlayabilityTest, BotPassesPatternAlone) {
   EXPECT_GE(session.runner()->transform().position().z, endZ);
   EXPECT_TRUE(bot.report().crashes.empty()) << bot.reportText();
   EXPECT_TRUE(bot.report().touches.empty()) << bot.reportText();
+}
+
+TEST_F(PlayabilityTest, APatternUsedAgainBringsItsOncomingTrainsHome) {
+  Session session({});
+  session.begin();
+  session.runSeconds(7);
+  Makesupway* track = Makesupway::makemap;
+  ASSERT_TRUE(track && !track->allemty.empty()) << "the obstacle pool was not built";
+  // Pattern 2's middle lane has four oncoming trains; a run left them part-way out.
+  Makesupway::ObjectList& list = track->mapemty[1];
+  std::vector<const Shipmuving*> trains;
+  for (engine::GameObject* o : list)
+    if (const auto* train = o->getComponent<Shipmuving>(); train && train->con) {
+      train->con->transform().translate({0.0f, 0.0f, -20.0f});
+      trains.push_back(train);
+    }
+  ASSERT_EQ(trains.size(), 4u);
+  track->startRoutine(track->Randummap(list, 2));
+  session.run(static_cast<int>(list.size()) + 1);
+  for (const Shipmuving* train : trains)
+    EXPECT_FLOAT_EQ(train->con->transform().position().z, train->transform().position().z);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PlayabilityTest,
