@@ -224,7 +224,7 @@ void Bot::play(engine::GameObject& runner) {
     laneSwipedFrom_ = player->poinstart;
     laneSwipeQueued_ = std::abs(v.x) > 1;
   }
-  if (p.first == Move::Roll)
+  if (p.first == Move::Roll && now >= lowUntil_)
     lowUntil_ = now + (model_.rollLatency + model_.lateFrames) * request.stepSeconds + model_.rollSeconds;
   busyUntil_ = frame + static_cast<std::uint64_t>(p.busyFrames);
 }

@@ -110,7 +110,8 @@ class Unfold {
         break;
       }
       case Move::Roll:
-        lowUntil_ = s_.sneakers ? kNever : t + m_.rollSeconds;
+        // A roll under way ends the low shape at its own time, whatever rolls since.
+        if (t >= lowUntil_) lowUntil_ = t + m_.rollSeconds;
         if (grounded_ || s_.flying) break;
         if (lateral()) {
           // The roll stops the sideways move, and its supervisor starts it again at

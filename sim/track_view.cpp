@@ -21,9 +21,10 @@ struct Want {
   std::string_view tag;
   float value;
 };
-// Ramp slabs ("taucat") can be climbed, but they throw the runner about: a detour is better.
+// Ramp slabs ("taucat") can be climbed, but they throw the runner about: a detour is
+// better, though not worth a touch of a solid part.
 constexpr std::array<Want, 10> kWants{{{"coin", 1}, {"key", 8}, {"iteamgiay", 4}, {"x2coin", 4}, {"namcham", 4},
-                                       {"bay", 3}, {"baycao", 3}, {"van", 4}, {"hopqua", 5}, {"taucat", -200}}};
+                                       {"bay", 3}, {"baycao", 3}, {"van", 4}, {"hopqua", 5}, {"taucat", -50}}};
 
 Box worldBox(const engine::Collider& c) {
   const engine::Transform& t = c.transform();
