@@ -224,8 +224,9 @@ void Bot::play(engine::GameObject& runner) {
     laneSwipedFrom_ = player->poinstart;
     laneSwipeQueued_ = std::abs(v.x) > 1;
   }
+  // The low shape lasts at least until a roll begun at the soonest ends.
   if (p.first == Move::Roll && now >= lowUntil_)
-    lowUntil_ = now + (model_.rollLatency + model_.lateFrames) * request.stepSeconds + model_.rollSeconds;
+    lowUntil_ = now + model_.rollLatency * request.stepSeconds + model_.rollSeconds;
   busyUntil_ = frame + static_cast<std::uint64_t>(p.busyFrames);
 }
 

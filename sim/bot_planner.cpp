@@ -65,13 +65,15 @@ class Unfold {
 
   // Samples out[0..steps]: move takes effect at moveAt seconds; floorAt(k, x) is the
   // height the runner stands at.
+  // The move is applied at the step boundary before moveAt, or with late at the one after:
+  // the soonest unfolding is never later, the latest never sooner, than the game's.
   template <class Floor>
-  void run(Move move, float moveAt, int steps, const Floor& floorAt, Sample* out, bool twice = false) {
+  void run(Move move, float moveAt, int steps, const Floor& floorAt, Sample* out, bool late, bool twice = false) {
     out[0] = sample(0, moveAt);
     bool pending = move != Move::Wait;
     for (int k = 1; k <= steps; ++k) {
       const float t0 = static_cast<float>(k - 1) * h_, t1 = t0 + h_;
-      if (pending && moveAt < t1) {
+      if (pending && (late ? moveAt <= t0 + 1e-5f : moveAt < t1)) {
         pending = false;
         apply(move, t0);
         if (twice) {
@@ -200,8 +202,8 @@ class Track {
         m_(m),
         perStep_(std::max(1, r.framesPerStep)),
         h_(r.stepSeconds * static_cast<float>(perStep_)),
-        // Moves land a frame early or late: keep a frame's run as room along z.
-        zMargin_(kMargin + r.runSpeed * r.stepSeconds) {
+        // The body is sampled once a step: keep a step's run as room along z.
+        zMargin_(kMargin + r.runSpeed * h_) {
     const RunnerState& runner = r.runner;
     if (runner.flying && runner.gravity == 0 && std::abs(runner.vy) < 0.5f) cruise_ = runner.bottom;
     steps_ = std::clamp(static_cast<int>(std::ceil(r.horizonSeconds / h_)), 1, kMaxSteps - 1);
@@ -327,6 +329,8 @@ struct Course {
 
 float frameTime(const PlanRequest& r, int frames) { return static_cast<float>(frames) * r.stepSeconds; }
 
+int lateOf(Move move, const RunnerModel& m) { return move == Move::Roll ? m.rollLateFrames : m.lateFrames; }
+
 int latencyOf(Move move, const RunnerModel& m) {
   return move == Move::Jump ? m.jumpLatency : move == Move::Roll ? m.rollLatency : m.laneLatency;
 }
@@ -336,9 +340,9 @@ void unfoldBoth(const RunnerState& state, Move move, int delay, const Track& tra
                 const RunnerModel& m, Course& course) {
   const auto floorAt = [&](int k, float x) { return track.floorAt(k, laneOf(x, m.laneWidth)); };
   const float swipeAt = static_cast<float>(delay) * track.h() + frameTime(r, latencyOf(move, m));
-  Unfold(state, m, track.h()).run(move, swipeAt, track.steps(), floorAt, course.soon.data());
-  Unfold(state, m, track.h()).run(move, swipeAt + frameTime(r, m.lateFrames), track.steps(), floorAt,
-                                  course.late.data());
+  Unfold(state, m, track.h()).run(move, swipeAt, track.steps(), floorAt, course.soon.data(), false);
+  Unfold(state, m, track.h()).run(move, swipeAt + frameTime(r, lateOf(move, m)), track.steps(), floorAt,
+                                  course.late.data(), true);
 }
 
 // The price of the course from step from until both unfoldings are free (end, in lane).
@@ -391,9 +395,10 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
     const Option& option = kOptions[o];
     Course& c = moves[o];
     const float at = frameTime(request, option.move == Move::Wait ? 0 : latencyOf(option.move, model));
-    Unfold(free, model, track.h()).run(option.move, at, n, flat, c.soon.data(), option.twice);
+    Unfold(free, model, track.h()).run(option.move, at, n, flat, c.soon.data(), false, option.twice);
     Unfold(free, model, track.h())
-        .run(option.move, at + frameTime(request, model.lateFrames), n, flat, c.late.data(), option.twice);
+        .run(option.move, at + frameTime(request, lateOf(option.move, model)), n, flat, c.late.data(), true,
+             option.twice);
     int d = 1;
     while (d < n && !(c.soon[static_cast<std::size_t>(d)].free && c.late[static_cast<std::size_t>(d)].free)) ++d;
     duration[o] = d;
@@ -482,7 +487,7 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
     p.safe = bestCost < kBoardHit;
     p.quietFrames = std::min(bestDelay, 1) * track.perStep();
   }
-  if (p.first != Move::Wait) p.busyFrames = latencyOf(p.first, model) + model.lateFrames;
+  if (p.first != Move::Wait) p.busyFrames = latencyOf(p.first, model) + lateOf(p.first, model);
   return p;
 }
 

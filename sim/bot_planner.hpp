@@ -35,9 +35,10 @@ struct RunnerModel {
   // laneHighRise below laneTop, above it down by laneTopFall (0 in flight).
   float laneHigh = 3.9f, laneTop = 4.3f, laneHighRise = 5, laneTopFall = 3.5f;
   // Frames from the swipe being queued until the runner starts to move, at the soonest;
-  // with the physics steps falling between frames a move may start lateFrames later.
+  // with the physics steps falling between frames a move may start lateFrames later. A
+  // roll's low shape is set at once, a frame's rounding at most; only its push waits.
   int jumpLatency = 2, rollLatency = 2, laneLatency = 2;
-  int lateFrames = 4;
+  int lateFrames = 4, rollLateFrames = 2;
 };
 
 // The runner as the plan starts.
