@@ -215,7 +215,7 @@ void Bot::play(engine::GameObject& runner) {
   else if (unsafeSince_ == 0) unsafeSince_ = frame;
   if (p.first == Move::Wait) {
     // Nothing to do for a while: look again a little before the next move is due.
-    busyUntil_ = frame + static_cast<std::uint64_t>(std::clamp(p.quietFrames - 4, 1, 6));
+    busyUntil_ = frame + static_cast<std::uint64_t>(std::clamp(p.quietFrames - 4, 1, 10));
     return;
   }
   swipe(p.first);

@@ -30,7 +30,7 @@ constexpr std::array<Option, 7> kOptions{{{Move::Wait, false, 0},
                                           {Move::Left, true, 0.8f},
                                           {Move::Right, true, 0.8f}}};
 // Steps after the plan's start at which a move made from the runner's own state may begin.
-constexpr std::array<int, 9> kDelays{0, 1, 2, 3, 4, 6, 8, 11, 15};
+constexpr std::array<int, 7> kDelays{0, 1, 2, 3, 5, 8, 12};
 constexpr int kMaxSteps = 128;
 
 int targetLane(Move move, int lane) { return move == Move::Left ? lane - 1 : move == Move::Right ? lane + 1 : lane; }
@@ -235,6 +235,7 @@ class Track {
             const float height = m.ground + (z - b.min.z) / (b.max.z - b.min.z) * (b.max.y - m.ground);
             for (int lane = 0; lane < 3; ++lane)
               if (b.min.x < laneX(lane) && laneX(lane) < b.max.x) floorAt(i, lane) = std::max(floorAt(i, lane), height);
+            flat_ = false;
           }
           if (!Span{b.min.z - zMargin_, b.max.z + zMargin_}.overlaps(z - m.radius, z + m.radius)) continue;
           // A lane's band reaches to its borders, which a lane change crosses.
@@ -251,19 +252,31 @@ class Track {
     }
     stamps_.assign(r.seen.size(), 0);
     before_.assign(static_cast<std::size_t>(steps_ + 2) * 3, 0);
+    solidBefore_.assign(before_.size(), 0);
     for (int i = 0; i <= steps_; ++i)
-      for (int lane = 0; lane < 3; ++lane)
-        before_[cell(i + 1, lane)] = before_[cell(i, lane)] + first_[cell(i, lane) + 1] - first_[cell(i, lane)];
+      for (int lane = 0; lane < 3; ++lane) {
+        const std::size_t c = cell(i, lane);
+        unsigned solids = 0;
+        for (unsigned k = first_[c]; k < first_[c + 1]; ++k) solids += r.seen[parts_[k]].solid ? 1 : 0;
+        before_[cell(i + 1, lane)] = before_[c] + first_[c + 1] - first_[c];
+        solidBefore_[cell(i + 1, lane)] = solidBefore_[c] + solids;
+      }
   }
 
-  // Nothing lies level with the runner in lane from step from to step to.
-  bool clear(int lane, int from, int to) const { return before_[cell(to + 1, lane)] == before_[cell(from, lane)]; }
+  // Nothing (no solid part, with solidOnly) lies level with the runner in lane from step
+  // from to step to.
+  bool clear(int lane, int from, int to, bool solidOnly = false) const {
+    const std::vector<unsigned>& count = solidOnly ? solidBefore_ : before_;
+    return count[cell(to + 1, lane)] == count[cell(from, lane)];
+  }
 
   int steps() const { return steps_; }
   int perStep() const { return perStep_; }
   float h() const { return h_; }
   float laneX(int lane) const { return (static_cast<float>(lane) - 1) * m_.laneWidth; }
   float floorAt(int step, int lane) const { return std::max(cruise_, floor_[cell(std::min(step, steps_), lane)]); }
+  // No slope lies ahead: every floor is the ground (or a flight's height).
+  bool flat() const { return flat_; }
   // A flight cruising at its height: the DP's moves start from there.
   bool cruising() const { return cruise_ > -kNever; }
 
@@ -312,12 +325,14 @@ class Track {
   float zMargin_;
   int steps_ = 1;
   float cruise_ = -kNever;
+  bool flat_ = true;
   std::vector<Box> boxes_;        // the seen parts, sooner by the ramp's speed-up
   std::vector<float> floor_;      // per step and lane: the height the runner stands at
   std::vector<unsigned> first_;   // per step and lane: where its parts begin in parts_
   std::vector<unsigned> cursor_;
   std::vector<unsigned> parts_;   // the seen parts level with the runner, by step and lane
   std::vector<unsigned> before_;  // per step and lane: how many parts its lane holds at the steps before
+  std::vector<unsigned> solidBefore_;  // the same, of solid parts
   mutable std::vector<unsigned> stamps_;  // the tally a pick-up was last counted in
   mutable unsigned stamp_ = 0;
 };
@@ -325,6 +340,15 @@ class Track {
 // The soonest and the latest unfolding of one move, and the price of running through it.
 struct Course {
   std::array<Sample, kMaxSteps> soon, late;
+};
+
+// A free move's body at each step, from both unfoldings at once, relative to its lane
+// and floor: what the search compares with the track.
+struct Reach {
+  float xLo, xHi;  // the body's width about the lane's centre
+  float lift, top;  // its bottom above the floor it left, lowest and highest
+  bool low;
+  int bandLo, bandHi;  // lanes it reaches, from its own
 };
 
 float frameTime(const PlanRequest& r, int frames) { return static_cast<float>(frames) * r.stepSeconds; }
@@ -376,7 +400,10 @@ float priceOf(const Course& course, int from, const Track& track, int& end, int&
 
 }  // namespace
 
-int laneOf(float x, float laneWidth) { return std::clamp(static_cast<int>(std::lround(x / laneWidth)) + 1, 0, 2); }
+int laneOf(float x, float laneWidth) {
+  // Truncation of a number kept from 0 to under 3: cheaper than rounding, and the planner asks often.
+  return static_cast<int>(std::clamp(x / laneWidth + 1.5f, 0.0f, 2.999f));
+}
 
 Plan plan(const PlanRequest& request, const RunnerModel& model) {
   const Track track(request, model);
@@ -388,21 +415,35 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
   free.bottom = 0;
   free.gravity = model.jumpGravity;
   free.sneakers = runner.sneakers;
-  const auto flat = [](int, float) { return 0.0f; };
+  const auto ground = [](int, float) { return 0.0f; };
   std::array<Course, kOptions.size()> moves;
   std::array<int, kOptions.size()> duration{};
+  std::array<std::array<Reach, kMaxSteps>, kOptions.size()> reach;
   for (std::size_t o = 0; o < kOptions.size(); ++o) {
     const Option& option = kOptions[o];
     Course& c = moves[o];
     const float at = frameTime(request, option.move == Move::Wait ? 0 : latencyOf(option.move, model));
-    Unfold(free, model, track.h()).run(option.move, at, n, flat, c.soon.data(), false, option.twice);
+    Unfold(free, model, track.h()).run(option.move, at, n, ground, c.soon.data(), false, option.twice);
     Unfold(free, model, track.h())
-        .run(option.move, at + frameTime(request, lateOf(option.move, model)), n, flat, c.late.data(), true,
+        .run(option.move, at + frameTime(request, lateOf(option.move, model)), n, ground, c.late.data(), true,
              option.twice);
     int d = 1;
     while (d < n && !(c.soon[static_cast<std::size_t>(d)].free && c.late[static_cast<std::size_t>(d)].free)) ++d;
     duration[o] = d;
+    for (int k = 1; k <= d; ++k) {
+      const Sample& a = c.soon[static_cast<std::size_t>(k)];
+      const Sample& b = c.late[static_cast<std::size_t>(k)];
+      const Span x = track.width(std::min(a.x, b.x), std::max(a.x, b.x));
+      reach[o][static_cast<std::size_t>(k)] = {x.lo,
+                                              x.hi,
+                                              std::min(a.bottom, b.bottom),
+                                              std::max(a.bottom, b.bottom),
+                                              a.low && b.low,
+                                              static_cast<int>(std::lround(std::min(a.x, b.x) / model.laneWidth)),
+                                              static_cast<int>(std::lround(std::max(a.x, b.x) / model.laneWidth))};
+    }
   }
+  const bool flat = track.flat();
 
   // best[i][lane]: the cheapest rest of the horizon from running freely in lane at step i.
   std::array<std::array<float, 3>, kMaxSteps> best{};
@@ -416,26 +457,28 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
         const int to = kOptions[o].twice ? targetLane(move, targetLane(move, lane)) : targetLane(move, lane);
         if (to < 0 || to > 2) continue;
         if ((move == Move::Roll || move == Move::Jump) && runner.flying) continue;
-        const Course& c = moves[o];
         const int end = std::min(n, i + duration[o]);
         const int lo = std::min(lane, to), hi = std::max(lane, to);
+        // A jump or roll is made only to pass a solid part: the coins it might take are
+        // not worth the search.
+        if ((move == Move::Jump || move == Move::Roll) && track.clear(lane, i + 1, end, true)) continue;
         bool clear = true;
         for (int band = lo; band <= hi; ++band) clear = clear && track.clear(band, i + 1, end);
-        // With nothing in the way a jump or roll is no better than running on.
-        if (clear && (move == Move::Jump || move == Move::Roll)) continue;
         float cost = kOptions[o].cost;
         track.newTally();
         const float x0 = track.laneX(lane), floor0 = track.floorAt(i, lane);
+        const std::array<Reach, kMaxSteps>& r = reach[o];
         for (int s = i + 1; s <= end && cost < kBoardHit && !clear; ++s) {
-          const Sample& a = c.soon[static_cast<std::size_t>(s - i)];
-          const Sample& b = c.late[static_cast<std::size_t>(s - i)];
-          const float under = track.floorAt(s, lane);
-          const Span x = track.width(x0 + std::min(a.x, b.x), x0 + std::max(a.x, b.x));
-          const Span y = track.height(std::max(floor0 + std::min(a.bottom, b.bottom), under),
-                                      std::max(floor0 + std::max(a.bottom, b.bottom), under), a.low && b.low);
-          const int from = laneOf(x0 + std::min(a.x, b.x), model.laneWidth);
-          const int until = laneOf(x0 + std::max(a.x, b.x), model.laneWidth);
-          for (int band = from; band <= until; ++band) cost += track.touch(s, band, x, y);
+          const Reach& q = r[static_cast<std::size_t>(s - i)];
+          float bottom = floor0 + q.lift, top = floor0 + q.top;
+          if (!flat) {
+            const float under = track.floorAt(s, lane);
+            bottom = std::max(bottom, under);
+            top = std::max(top, under);
+          }
+          const Span x{x0 + q.xLo, x0 + q.xHi};
+          const Span y = track.height(bottom, top, q.low);
+          for (int band = lane + q.bandLo; band <= lane + q.bandHi; ++band) cost += track.touch(s, band, x, y);
         }
         cost += best[static_cast<std::size_t>(end)][static_cast<std::size_t>(to)];
         if (cost < bestCost) {
