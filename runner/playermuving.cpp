@@ -46,6 +46,7 @@ void Playermuving::startUp() {
   if (playermodol) {
     rotationanimation = playermodol->transform().eulerAngles();
     posisonanimation = playermodol->transform().position();
+    menuRotation_ = rotationanimation;
   }
   savethetranformcheckformuvingvoin = transform().position().z;
   rb = gameObject().getComponent<engine::Rigidbody>();
@@ -167,8 +168,15 @@ void Playermuving::muvingtomodelonthestart() {
 
 void Playermuving::playagainanimation() {
   if (!playermodol) return;
-  playermodol->transform().setPosition(kMenuPosePosition);
+  // Beside the runner wherever it stands: the start at launch, where a run ended after MENU.
+  playermodol->transform().setPosition(kMenuPosePosition + engine::Vec3{0, 0, transform().position().z});
   playermodol->transform().setEulerAngles(rotationanimation);
+}
+
+void Playermuving::backToMenuPose() {
+  rotationanimation = menuRotation_;
+  setAnimBool("play", false);
+  startRoutine(repeatMenuPose());
 }
 
 void Playermuving::OpenMenu3D() {

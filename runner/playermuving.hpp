@@ -60,6 +60,7 @@ class Playermuving : public engine::Behaviour {
   float tranformlimzcheckjump = 0;
   engine::Vec3 posisonanimation{0.0f};
   engine::Vec3 rotationanimation{0.0f};
+  engine::Vec3 menuRotation_{0.0f};  // the figure's turn toward the menu's camera
   float timeagainanimation = 0;
   bool allowcall = true;
   float tranformformuvingwendie = 0;
@@ -113,6 +114,9 @@ class Playermuving : public engine::Behaviour {
   void intheplaysceenmain();
   void muvingtomodelonthestart();
   void playagainanimation();
+  // The figure as the menu shows it at launch, beside the runner where it stands (MENU
+  // after a run).
+  void backToMenuPose();
   void OpenMenu3D();
   // Back to the main menu: re-runs the start-up.
   void loadinganimation();

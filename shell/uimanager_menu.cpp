@@ -100,6 +100,7 @@ void UImanager::Again() {
   hideRunScreens();
   show(paneloading, false);
   if (Perencamera::managerscen) Perencamera::managerscen->backToMenu();
+  if (Playermuving::player) Playermuving::player->backToMenuPose();
   awakemainmenu();
 }
 

@@ -217,6 +217,9 @@ TEST_F(Results, MenuBringsTheCameraBackToTheMenusView) {
   const engine::Transform& runner = Playermuving::player->transform();
   const engine::Vec3 offset = eye.position() - runner.position();
   const engine::Quat facing = eye.rotation();
+  const engine::Transform& figure = Playermuving::player->playermodol->transform();
+  const engine::Vec3 figureSeen = figure.position() - eye.position();
+  const engine::Quat figureFacing = figure.rotation();
   settings().setInt("coinmuving", 1000000);  // no new high score on the way
   startRun();
   run(120);
@@ -230,6 +233,12 @@ TEST_F(Results, MenuBringsTheCameraBackToTheMenusView) {
   const engine::Vec3 after = eye.position() - runner.position();
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(after[i], offset[i], 0.01f) << "axis " << i;  // the runner settles a few mm at launch
   EXPECT_NEAR(std::abs(glm::dot(eye.rotation(), facing)), 1.0f, 1e-4f) << "faces the hero as at launch";
+  run(10);  // the menu pose settles over a few frames
+  const engine::Vec3 seen = figure.position() - eye.position();
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(seen[i], figureSeen[i], 0.05f) << "the hero stands where it stood, axis " << i;
+  EXPECT_NEAR(std::abs(glm::dot(figure.rotation(), figureFacing)), 1.0f, 1e-3f) << "turned to the camera as at launch";
+  ASSERT_TRUE(press("startbutton"));
+  EXPECT_TRUE(runUntil([] { return Playermuving::isplay.get(); }, 5)) << "PLAY starts the next run";
 }
 
 }  // namespace
