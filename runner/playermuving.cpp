@@ -175,7 +175,8 @@ void Playermuving::playagainanimation() {
 
 void Playermuving::backToMenuPose() {
   rotationanimation = menuRotation_;
-  setAnimBool("play", false);
+  // Standing at ease: neither running nor still in the crash's caught pose.
+  for (const char* pose : {"play", "cut", "cash"}) setAnimBool(pose, false);
   startRoutine(repeatMenuPose());
 }
 
