@@ -10,6 +10,7 @@
 #include "platform/core/world.hpp"
 #include "platform/desktop/keyboard_mapper.hpp"
 #include "platform/desktop/window.hpp"
+#include "tests/desktop/offscreen_window.hpp"
 #include "platform/input/input.hpp"
 
 namespace engine {
@@ -17,16 +18,7 @@ namespace {
 
 class SdlEventsTest : public ::testing::Test {
  protected:
-  // The window and SDL stay until the process ends: closing them unloads the GL driver,
-  // whose allocations the leak checker would then take for ours.
-  static void SetUpTestSuite() {
-    if (window) return;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    std::string error;
-    window = Window::open({"test", 640, 360, false, false}, &error).release();
-    ASSERT_NE(window, nullptr) << error;
-  }
+  static void SetUpTestSuite() { window = offscreenWindow(640, 360); }
 
   SdlEventsTest() {
     world.parts().input = &input;

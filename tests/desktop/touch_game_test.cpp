@@ -16,6 +16,7 @@
 #include "platform/core/world.hpp"
 #include "platform/desktop/sdl_events.hpp"
 #include "platform/desktop/window.hpp"
+#include "tests/desktop/offscreen_window.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/headless_host.hpp"
@@ -35,17 +36,10 @@ constexpr int kWidth = 390, kHeight = 844;
 
 class TouchGame : public ::testing::Test {
  protected:
-  // As in the window tests: SDL and its window stay until the process ends.
-  static void SetUpTestSuite() {
-    if (window) return;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    std::string error;
-    window = Window::open({"touch", kWidth, kHeight, false, false}, &error).release();
-    ASSERT_NE(window, nullptr) << error;
-  }
+  static void SetUpTestSuite() { window = offscreenWindow(kWidth, kHeight); }
 
   void SetUp() override {
+    ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->drawableWidth(), kWidth);
     resetClassState();
     log().setEcho(false);
