@@ -104,15 +104,22 @@ engine::Button& button(GameObject& parent, std::string name, const Layout& layou
                               color.scaled(0.7f)));
   return b;
 }
+
+namespace {
+
+// The banner's strip on this world's screen, in pixels.
+float bannerStripPixels(engine::World& world) {
+  const engine::Input* input = world.parts().input;
+  if (!input) return 0.0f;
+  return TestAdView::bannerStripPixels({static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight())});
+}
+
+}  // namespace
+
 GameObject& clearOfBanner(GameObject& parent, std::string name) {
   GameObject& area = engine::ui::makeGroup(parent, std::move(name), Layout::fill()).gameObject();
   engine::World& world = parent.world();
-  area.addComponent<engine::KeepClearBelow>([&world] {
-    const engine::Input* input = world.parts().input;
-    if (!input) return 0.0f;
-    return TestAdView::bannerStripPixels(
-        {static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight())});
-  });
+  area.addComponent<engine::KeepClearBelow>([&world] { return bannerStripPixels(world); });
   return area;
 }
 
@@ -181,10 +188,8 @@ class ClearOfBanner : public engine::Behaviour {
   void apply() {
     auto* rect = gameObject().getComponent<engine::RectTransform>();
     const engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
-    const engine::Input* input = world().parts().input;
-    if (!canvas || !input || rect->size().x <= 0 || rect->size().y <= 0) return;
-    const Vec2 screen{static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight())};
-    const float strip = TestAdView::bannerStripPixels(screen) / canvas->scaleFactor();
+    if (!canvas || rect->size().x <= 0 || rect->size().y <= 0) return;
+    const float strip = bannerStripPixels(world()) / canvas->scaleFactor();
     const Vec2 room = canvas->size() - Vec2{2 * margin_, 2 * margin_ + strip};
     const float scale = std::clamp(std::min(room.x / rect->size().x, room.y / rect->size().y), 0.01f, 1.0f);
     rect->anchoredPosition = {0, strip / 2};
