@@ -178,7 +178,8 @@ void buildNewHighScore(GameObject& root, UImanager& ui) {
 }  // namespace
 
 void buildMysteryBox(GameObject& root, UImanager& ui) {
-  engine::Panel& back = engine::ui::makePanel(root, "panelbox", Layout::fill(), Color::hex(0x1a0f08, 0.78f));
+  // Dark enough that the screen it opens over (the shop, a run) does not read through.
+  engine::Panel& back = engine::ui::makePanel(root, "panelbox", Layout::fill(), Color::hex(0x1a0f08, 0.93f));
   GameObject& panel = back.gameObject();
   ui.panelbox = &panel;
   ui.showtexbox = &text(panel, "showtexbox", Layout::at(Anchor::Top, {0, -90}, {680, 80}), "MYSTERY BOX", 56, kGold)
