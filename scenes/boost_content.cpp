@@ -111,7 +111,9 @@ void buildIcons(engine::Canvas& canvas, Slideraxspeed& gauge) {
 void buildEmitter(engine::World& world, Slideraxspeed& gauge, const GameSounds& sounds) {
   // A short name: its copies' names fit the audio play record without allocating.
   GameObject& emitter = world.createTemplate("coinsfx");
-  emitter.addComponent<engine::AudioSource>().setClip(sounds.find("coin"));
+  auto& ding = emitter.addComponent<engine::AudioSource>();
+  ding.setClip(sounds.find("coin"));
+  ding.setVolume(GameSounds::volume("coin"));
   gauge.coin = &emitter;
 }
 
@@ -127,6 +129,7 @@ void buildBall(engine::World& world, GameObject& runner, Slideraxspeed& gauge, c
   auto& hum = ball.addComponent<engine::AudioSource>();
   hum.setClip(sounds.find("boostball"));
   hum.setLoop(true);
+  hum.setVolume(GameSounds::volume("boostball"));
   hum.setPlayOnAwake(true);
   ball.addComponent<BollEffcts>();
   ball.setActive(false);

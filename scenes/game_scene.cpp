@@ -69,6 +69,7 @@ GameSounds buildSounds(engine::World& world) {
     auto& source = child.addComponent<engine::AudioSource>();
     source.setClip(sounds.find(name));
     source.setLoop(std::string_view(name) == "backgroud");
+    source.setVolume(GameSounds::volume(name));
   }
   return sounds;
 }

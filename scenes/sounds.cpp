@@ -60,6 +60,10 @@ void kick(Mix& m, double at) {
          .envelope = {0.001f, 0.0f, 1.0f, 0.2f}},
         at);
   m.add(struck({.wave = Wave::Noise, .seconds = 0.005f, .volume = 0.25f, .lowPassHz = 5000}), at);
+  // The beater's knock: what a phone's speaker plays of the kick.
+  m.add(struck({.wave = Wave::Square, .frequency = 320, .endFrequency = 140, .seconds = 0.03f, .volume = 0.22f,
+                .lowPassHz = 2500}),
+        at);
 }
 
 void snare(Mix& m, double at, float volume = 1.0f) {
@@ -74,8 +78,9 @@ void hat(Mix& m, double at, float volume) {
 void bass(Mix& m, double at, int midi) {
   const float seconds = static_cast<float>(kBeat * 0.5 * 0.8);
   const Envelope pluck{0.003f, 0.12f, 0.6f, 0.03f};
-  m.add({.wave = Wave::Saw, .frequency = noteHz(midi), .seconds = seconds, .volume = 0.3f, .envelope = pluck,
-         .lowPassHz = 1600, .lowPassEndHz = 400},
+  // The saw's harmonics carry the line where the fundamental is not reproduced.
+  m.add({.wave = Wave::Saw, .frequency = noteHz(midi), .seconds = seconds, .volume = 0.35f, .envelope = pluck,
+         .lowPassHz = 2400, .lowPassEndHz = 900},
         at);
   m.add({.wave = Wave::Sine, .frequency = noteHz(midi), .seconds = seconds, .volume = 0.25f, .envelope = pluck}, at);
 }
@@ -155,9 +160,14 @@ void siren(Mix& m) {
 }
 
 void thump(Mix& m) {
-  m.add(struck({.wave = Wave::Sine, .frequency = 110, .endFrequency = 38, .seconds = 0.38f, .volume = 0.9f}), 0.0);
+  m.add(struck({.wave = Wave::Sine, .frequency = 110, .endFrequency = 38, .seconds = 0.38f, .volume = 0.6f}), 0.0);
   m.add(struck({.wave = Wave::Triangle, .frequency = 70, .endFrequency = 40, .seconds = 0.3f, .volume = 0.3f}), 0.0);
   m.add(struck({.wave = Wave::Noise, .seconds = 0.25f, .volume = 0.45f, .lowPassHz = 900, .lowPassEndHz = 150}), 0.0);
+  // The crunch of the hit and the body's harmonics, for speakers without a bass.
+  m.add(struck({.wave = Wave::Saw, .frequency = 220, .endFrequency = 90, .seconds = 0.25f, .volume = 0.45f,
+                .lowPassHz = 3000, .lowPassEndHz = 700}),
+        0.0);
+  m.add(struck({.wave = Wave::Noise, .seconds = 0.12f, .volume = 0.5f, .lowPassHz = 3500, .highPassHz = 400}), 0.0);
 }
 
 void pickUp(Mix& m) {
@@ -246,6 +256,10 @@ void boostBall(Mix& m) {
   m.add({.wave = Wave::Sine, .frequency = 112, .seconds = 1.0f, .volume = 0.3f, .envelope = steady}, 0.0);
   m.add({.wave = Wave::Triangle, .frequency = 220, .seconds = 1.0f, .volume = 0.15f, .envelope = steady}, 0.0);
   m.add({.wave = Wave::Sine, .frequency = 330, .seconds = 1.0f, .volume = 0.08f, .envelope = steady}, 0.0);
+  // Upper harmonics, for speakers without a bass.
+  m.add({.wave = Wave::Sine, .frequency = 440, .seconds = 1.0f, .volume = 0.12f, .envelope = steady}, 0.0);
+  m.add({.wave = Wave::Sine, .frequency = 550, .seconds = 1.0f, .volume = 0.08f, .envelope = steady}, 0.0);
+  m.add({.wave = Wave::Sine, .frequency = 660, .seconds = 1.0f, .volume = 0.06f, .envelope = steady}, 0.0);
 }
 
 }  // namespace
@@ -254,6 +268,23 @@ engine::ClipPtr GameSounds::find(std::string_view name) const {
   for (const ClipPtr& c : clips)
     if (c && c->name() == name) return c;
   return nullptr;
+}
+
+float GameSounds::volume(std::string_view name) {
+  struct Level {
+    std::string_view name;
+    float volume;
+  };
+  // The music sits under the effects, the siren a few dB over it; the loudest sums (a
+  // stumble with its siren, a run of coins in a boost) stay below full scale.
+  static constexpr std::array<Level, 12> kLevels{{
+      {"backgroud", 0.55f}, {"police", 0.25f}, {"slide", 0.8f}, {"coin", 0.45f}, {"rung", 0.5f}, {"Getitem", 0.6f},
+      {"Uiclick", 0.6f}, {"PlayAgian", 0.6f}, {"newhighscore", 0.6f}, {"maxspeed", 0.35f}, {"xe", 0.5f},
+      {"boostball", 0.4f},
+  }};
+  for (const Level& l : kLevels)
+    if (l.name == name) return l.volume;
+  return 1.0f;
 }
 
 GameSounds makeGameSounds() {

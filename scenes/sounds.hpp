@@ -6,7 +6,8 @@
 //   "Uiclick" button click         "PlayAgian" continue      "newhighscore" new best
 //   "maxspeed" speed boost         "xe" train horn
 // and "boostball", the hum of the speed-boost ball (loops; its pitch is raised in play).
-// Loudness is baked into the clips: play them at volume 1.
+// Each clip is normalised alone; its source plays it at volume(name), the mix's balance
+// with headroom for the loudest sums.
 
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ struct GameSounds {
   std::vector<engine::ClipPtr> clips;
   // The clip named name, or nullptr.
   engine::ClipPtr find(std::string_view name) const;
+  // The volume the clip named name plays at (1 for an unknown name).
+  static float volume(std::string_view name);
 };
 
 // Every clip, deferred: each is synthesised (deterministically) when its samples are

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,10 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::open(std::string& error) {
       return nullptr;
     }
   }
-  handles->context = alcCreateContext(handles->device, nullptr);
+  // Sums of voices past full scale are held in by the output's limiter, not clipped.
+  const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  const bool canLimit = alcIsExtensionPresent(handles->device, "ALC_SOFT_output_limiter");
+  handles->context = alcCreateContext(handles->device, canLimit ? limited : nullptr);
   if (!handles->context || !alcMakeContextCurrent(handles->context)) {
     error = fmt::format("no OpenAL context (ALC error {:#x})", alcGetError(handles->device));
     if (handles->context) alcDestroyContext(handles->context);
@@ -160,6 +164,12 @@ void OpenAlOutput::setListenerGain(float gain) {
   makeCurrent();
   alListenerf(AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
   check("setting the listener gain");
+}
+
+bool OpenAlOutput::limited() const {
+  ALCint on = ALC_FALSE;
+  alcGetIntegerv(handles_->device, ALC_OUTPUT_LIMITER_SOFT, 1, &on);
+  return on == ALC_TRUE;
 }
 
 int OpenAlOutput::busyVoices() const {

@@ -43,6 +43,8 @@ class OpenAlOutput {
   int busyVoices() const;
   // OpenAL itself reports the voice as playing.
   bool voicePlaying(int voice) const;
+  // The device holds the mixed sum below full scale (its limiter is on).
+  bool limited() const;
   // AL errors seen so far; the first one is logged.
   int errorCount() const { return errors_; }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
 
 #include "scenes/sounds.hpp"
 
@@ -52,6 +56,80 @@ TEST(GameSoundsTest, LoopsJoinWithoutASeam) {
 TEST(GameSoundsTest, CoinFitsItsEmitterSlot) {
   // Each coin emitter is stopped 0.5 s after it starts.
   EXPECT_LE(sounds().find("coin")->length(), 0.5);
+}
+
+// ---- the mix ---------------------------------------------------------------
+
+struct Layer {
+  const char* clip;
+  double at;  // seconds after the first layer starts
+};
+
+// The loudest sample of the layers, at their scene volumes, summed over the music
+// wherever in its loop they start (every sixteenth of a beat at 144 bpm).
+float loudestOverMusic(const std::vector<Layer>& layers) {
+  const auto& music = sounds().find("backgroud")->samples();
+  const float musicVolume = GameSounds::volume("backgroud");
+  std::vector<float> effects;
+  for (const Layer& l : layers) {
+    const auto& s = sounds().find(l.clip)->samples();
+    const std::size_t start = static_cast<std::size_t>(l.at * 44100);
+    effects.resize(std::max(effects.size(), start + s.size()));
+    for (std::size_t i = 0; i < s.size(); ++i) effects[start + i] += s[i] * GameSounds::volume(l.clip);
+  }
+  const std::size_t step = static_cast<std::size_t>(44100 * 60.0 / 144 / 16);
+  float loudest = 0;
+  for (std::size_t offset = 0; offset < music.size(); offset += step)
+    for (std::size_t i = 0; i < effects.size(); ++i)
+      loudest = std::max(loudest, std::abs(effects[i] + musicVolume * music[(offset + i) % music.size()]));
+  return loudest;
+}
+
+double dB(double ratio) { return 20 * std::log10(ratio); }
+
+TEST(GameSoundsTest, TheLoudestSumsKeepHeadroom) {
+  struct Case {
+    const char* what;
+    std::vector<Layer> layers;
+  };
+  std::vector<Case> cases{{"a stumble with its siren", {{"rung", 0}, {"police", 0}}}};
+  // A lane's coins are 2 m apart: gaps from a fast run to a slow one.
+  for (double gap : {0.07, 0.1, 0.15}) {
+    std::vector<Layer> coins;
+    for (int i = 0; i < 5; ++i) coins.push_back({"coin", i * gap});
+    cases.push_back({"five coins", coins});
+    coins.push_back({"maxspeed", 0});
+    coins.push_back({"boostball", 0});
+    cases.push_back({"a boost with coins", coins});
+  }
+  for (const Case& c : cases) {
+    const float peak = loudestOverMusic(c.layers);
+    std::printf("%-20s over the music: peak %+.1f dBFS\n", c.what, dB(peak));
+    EXPECT_LT(dB(peak), -1.0) << c.what << " over the music";
+  }
+}
+
+// The energy lost (dB) through a 300 Hz high-pass, the bottom of a phone's speaker.
+double lossThroughPhone(const std::vector<float>& s) {
+  // Second-order Butterworth high-pass (the audio EQ cookbook's).
+  const double w = 2 * std::numbers::pi * 300 / 44100, alpha = std::sin(w) / (2 * std::sqrt(0.5)), c = std::cos(w);
+  const double a0 = 1 + alpha, b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0, in = 0, out = 0;
+  for (float x : s) {
+    const double y = b0 * x + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1, x1 = x, y2 = y1, y1 = y;
+    in += double(x) * x;
+    out += y * y;
+  }
+  return 10 * std::log10(in / out);
+}
+
+TEST(GameSoundsTest, LowSoundsCarryOnAPhoneSpeaker) {
+  for (const char* name : {"rung", "backgroud", "boostball"}) {
+    const double loss = lossThroughPhone(sounds().find(name)->samples());
+    std::printf("%-10s loses %.1f dB through a 300 Hz high-pass\n", name, loss);
+    EXPECT_LT(loss, 12.0) << name;
+  }
 }
 
 }  // namespace

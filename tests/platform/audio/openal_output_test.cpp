@@ -50,6 +50,8 @@ TEST_F(OpenAlTest, VoicesPlayPauseAndStop) {
   EXPECT_EQ(output->errorCount(), 0);
 }
 
+TEST_F(OpenAlTest, TheMixIsLimited) { EXPECT_TRUE(output->limited()); }
+
 TEST_F(OpenAlTest, ThePoolIsBoundedAndReused) {
   ClipPtr clip = toneClip("tone", 1.0);
   std::vector<int> voices;
