@@ -59,7 +59,9 @@ const FontAtlas::FaceData& FontAtlas::data(Face face) const {
   return *faces_[face == Face::Bold && faces_.size() > 1 ? 1 : 0];
 }
 
-bool FontAtlas::load(const std::filesystem::path& regular, const std::filesystem::path& bold, std::string* error) {
+bool FontAtlas::load(const std::filesystem::path& regular, const std::filesystem::path& bold, std::string* error,
+                     Fields fields) {
+  fields_ = fields;
   for (const auto* path : {&regular, &bold}) {
     if (path->empty()) continue;
     auto face = std::make_unique<FaceData>();
@@ -107,6 +109,16 @@ FontAtlas::Glyph FontAtlas::render(char32_t codepoint, Face face) {
   stbtt_GetGlyphHMetrics(&f.info, index, &advance, &bearing);
   g.advance = static_cast<float>(advance) * f.scale;
   if (full_) return g;
+  if (fields_ == Fields::None) {
+    // The box stb_truetype's field would have: the outline's, padded.
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&f.info, index, f.scale, f.scale, &x0, &y0, &x1, &y1);
+    if (x0 == x1 || y0 == y1) return g;
+    g.offset = {static_cast<float>(x0 - kPadding), static_cast<float>(-(y0 - kPadding))};
+    g.size = {static_cast<float>(x1 - x0 + 2 * kPadding), static_cast<float>(y1 - y0 + 2 * kPadding)};
+    g.blank = false;
+    return g;
+  }
   int w = 0, h = 0, xoff = 0, yoff = 0;
   unsigned char* field =
       stbtt_GetGlyphSDF(&f.info, f.scale, index, kPadding, kOnEdge, kDistanceScale, &w, &h, &xoff, &yoff);

@@ -41,8 +41,11 @@ class FontAtlas {
   FontAtlas& operator=(const FontAtlas&) = delete;
 
   // Reads the font files; the bold one may be empty (bold falls back to regular).
-  // False with a one-line reason in *error.
-  bool load(const std::filesystem::path& regular, const std::filesystem::path& bold, std::string* error);
+  // False with a one-line reason in *error. Without fields, glyphs get their metrics and
+  // boxes but no pixels: enough to lay text out and measure it, at a fraction of the cost.
+  enum class Fields { Rendered, None };
+  bool load(const std::filesystem::path& regular, const std::filesystem::path& bold, std::string* error,
+            Fields fields = Fields::Rendered);
 
   // The glyph, rendered into the atlas on first use. A code point the atlas has no
   // room for, or the font lacks, comes out as the font's missing-glyph box.
@@ -68,6 +71,7 @@ class FontAtlas {
   std::vector<std::uint8_t> pixels_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   bool full_ = false;
+  Fields fields_ = Fields::Rendered;
   bool changed_ = true;
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };

@@ -153,7 +153,9 @@ TextLayout* defaultTextLayout(std::string* error) {
   };
   static Loaded* loaded = [] {
     auto* l = new Loaded;  // lives as long as the process, like the window's atlas
-    if (l->font.load(kDefaultFont, kDefaultBoldFont, &l->error)) l->layout = std::make_unique<TextLayout>(l->font);
+    // Measuring needs no glyph pixels: rendering every field cost 100 ms a process.
+    if (l->font.load(kDefaultFont, kDefaultBoldFont, &l->error, FontAtlas::Fields::None))
+      l->layout = std::make_unique<TextLayout>(l->font);
     return l;
   }();
   if (!loaded->layout && error) *error = loaded->error;

@@ -109,3 +109,26 @@ TEST_F(TextLayoutTest, GlyphsOutsideTheFontOrBadBytesStillLayOut) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The measuring atlas (no fields) places every glyph where the drawing one does.
+TEST(FontAtlasTest, WithoutFieldsGlyphsKeepTheirPlaceAndSize) {
+  FontAtlas drawn, measured;
+  std::string error;
+  ASSERT_TRUE(drawn.load(kDefaultFont, kDefaultBoldFont, &error)) << error;
+  ASSERT_TRUE(measured.load(kDefaultFont, kDefaultBoldFont, &error, FontAtlas::Fields::None)) << error;
+  for (const FontAtlas::Face face : {FontAtlas::Face::Regular, FontAtlas::Face::Bold})
+    for (char32_t c : std::u32string(U"Ag ,.W\u00e9")) {
+      const FontAtlas::Glyph& a = drawn.glyph(c, face);
+      const FontAtlas::Glyph& b = measured.glyph(c, face);
+      EXPECT_EQ(a.advance, b.advance) << static_cast<int>(c);
+      EXPECT_EQ(a.blank, b.blank) << static_cast<int>(c);
+      EXPECT_EQ(a.offset, b.offset) << static_cast<int>(c);
+      EXPECT_EQ(a.size, b.size) << static_cast<int>(c);
+    }
+}
+
+}  // namespace
+}  // namespace engine
