@@ -72,7 +72,7 @@ constexpr Placement kCatalogue[] = {
     {13, 8, shipdie, R},
 
     {14, 1, ship, L}, {14, 1, ship, R}, {14, 5, biger, M}, {14, 6, biger, M}, {14, 6, big, L},
-    {14, 6, biger, R}, {14, 7, poles, L}, {14, 7, biger, M}, {14, 7, poles, R}, {14, 8, shipdie, R},
+    {14, 6, biger, R}, {14, 7, poles, L}, {14, 7, biger, M}, {14, 7, poles, R}, {14, 9, shipdie, R},
 
     {15, 2, biger, L}, {15, 5, shipdie, M}, {15, 8, shipdie, M},
 
