@@ -67,6 +67,8 @@ function(railrun_web_page program)
   target_link_options(${program} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1
     -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs  # emscripten 3.1.6 links its socket emulation's helpers only so
+    # The page mounts the data folder on IndexedDB before main and writes it through.
+    -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
     "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets"
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")

@@ -1,5 +1,5 @@
 // Starts the game's module: a loading bar while its files download, one line when the
-// browser cannot run it.
+// browser cannot run it or another tab plays. The data folder lives in IndexedDB.
 (function () {
   const canvas = document.getElementById("canvas");
   const loading = document.getElementById("loading");
@@ -46,7 +46,34 @@
     });
   }
 
+  // The data folder is emscripten's IDBFS: read from IndexedDB before main opens the store,
+  // written back after each commit. Saves in one burst cost one copy: a commit while a
+  // copy runs asks for one more after it.
+  let copying = false, copyAgain = false;
+  function writeThrough() {
+    if (copying) { copyAgain = true; return; }
+    copying = true;
+    setTimeout(() => Module.FS.syncfs(false, (error) => {
+      if (error) console.error("Rail Run could not keep its data in this browser: " + error);
+      copying = false;
+      if (copyAgain) { copyAgain = false; writeThrough(); }
+    }), 0);
+  }
+
   window.Module = {
+    preRun: [() => {
+      const FS = Module.FS;
+      FS.mkdir("/data");
+      FS.mount(FS.filesystems.IDBFS, {}, "/data");
+      Module.addRunDependency("stored data");
+      FS.syncfs(true, (error) => {
+        if (error) console.error("Rail Run could not read its data in this browser: " + error);
+        Module.storedAtStart = FS.readdir("/data").filter((name) => name !== "." && name !== "..");
+        Module.removeRunDependency("stored data");
+      });
+    }],
+    storedFilesChanged: writeThrough,
+    storedFilesWritten: () => !copying,
     canvas: canvas,
     // More program arguments come from the address: ?arg=--seed&arg=7
     arguments: ["--data-dir", "/data", "--assets", "/assets", ...new URLSearchParams(location.search).getAll("arg")],
@@ -72,8 +99,19 @@
     say("The graphics context was lost; reload the page.");
   });
 
-  const script = document.createElement("script");
-  script.src = "railrun.js";
-  script.onerror = () => say("Rail Run could not be loaded (railrun.js).");
-  document.body.appendChild(script);
+  function start() {
+    const script = document.createElement("script");
+    script.src = "railrun.js";
+    script.onerror = () => say("Rail Run could not be loaded (railrun.js).");
+    document.body.appendChild(script);
+  }
+
+  // One tab plays, as one desktop copy holds its data folder: the browser lets go of a Web
+  // Lock when its tab closes, reloads or crashes, so no stale claim outlives a tab.
+  if (!navigator.locks) return start();
+  navigator.locks.request("railrun", { ifAvailable: true }, (lock) => {
+    if (!lock) return say("Rail Run is already open in another tab; close it to play here.");
+    start();
+    return new Promise(() => {});  // held for the page's life
+  });
 })();

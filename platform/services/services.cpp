@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/web/stored_files.hpp"
 #endif
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -163,6 +165,9 @@ void Services::logEvent(std::string_view sink, std::string_view name, std::map<s
   out << text;
   out.flush();
   if (!out) log().error(fmt::format("analytics: cannot append to \"{}\"", file.string()));
+#ifdef __EMSCRIPTEN__
+  else web::storedFilesChanged();
+#endif
 }
 
 }  // namespace engine

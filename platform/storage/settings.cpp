@@ -9,6 +9,9 @@
 
 #include "platform/core/log.hpp"
 #include "platform/storage/sqlite_store.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/stored_files.hpp"
+#endif
 
 namespace engine {
 
@@ -105,6 +108,9 @@ bool Settings::save() {
       m.refused(fmt::format("settings: saving to \"{}\" failed: {}", m.file.string(), error));
       return false;
     }
+#ifdef __EMSCRIPTEN__
+    web::storedFilesChanged();
+#endif
   }
   m.changed.clear();
   m.clearAll = false;
@@ -129,6 +135,9 @@ bool Settings::backup() {
                           m.lastGood().string(), error));
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  web::storedFilesChanged();
+#endif
   return true;
 }
 
