@@ -2,10 +2,12 @@
 // page in headless Chromium (SwiftShader's WebGL2) at a phone's size, waits until the
 // canvas shows more than one colour, saves a screenshot and measures the frame rate; then
 // the same for a run that the autoplay bot plays (the game scene started alone). First
-// it runs web/tests/http_probe.cpp's cases of HttpClient over the browser's fetch.
+// it runs web/tests/http_probe.cpp's cases of HttpClient over the browser's fetch; last,
+// that the stored data survives a reload and that a second tab is refused.
 //   node web/tests/smoke.mjs PAGE_FOLDER OUT_FOLDER [WIDTHxHEIGHT ...]
 // playwright-core comes from NODE_PATH (scripts/web smoke installs it).
 
+import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
 import { readFile, writeFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -149,6 +151,87 @@ async function probeHttp(browser, url) {
   return passed;
 }
 
+// The page's settings.db as the game left it, read with Python's sqlite3: key -> value.
+async function storedSettings(page, name) {
+  const bytes = await page.evaluate(() => Array.from(Module.FS.readFile("/data/settings.db")));
+  const file = join(outFolder, `smoke-${name}-settings.db`);
+  await writeFile(file, Buffer.from(bytes));
+  const read = "import json, sqlite3, sys; print(json.dumps(dict(sqlite3.connect(sys.argv[1]).execute('SELECT key, value FROM settings'))))";
+  return { file, entries: JSON.parse(execFileSync("python3", ["-c", read, file], { encoding: "utf8" })) };
+}
+
+// Sets int keys in a copy of the page's store and puts it back, as if the game had saved them.
+async function storeInts(page, file, values) {
+  const set = "import json, sqlite3, sys; db = sqlite3.connect(sys.argv[1]); " +
+              "db.executemany(\"UPDATE settings SET value = ? WHERE key = ? AND type = 'int'\", " +
+              "[(v, k) for k, v in json.loads(sys.argv[2]).items()]); db.commit()";
+  execFileSync("python3", ["-c", set, file, JSON.stringify(values)]);
+  const bytes = Array.from(await readFile(file));
+  await page.evaluate((b) => {
+    Module.FS.writeFile("/data/settings.db", new Uint8Array(b));
+    Module.storedFilesChanged();
+  }, bytes);
+}
+
+const waitForStore = (page) => page.waitForFunction(() => window.Module && Module.storedAtStart && Module.calledRun,
+                                                      null, { timeout: 30000 });
+
+// In one browser profile: a run is played, and a second tab is refused; after a reload
+// IndexedDB holds the game's store; coins and best score are set in it, written through,
+// and after another reload (the menu) the store the game opened holds them. True when so.
+async function storedAcrossReload(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  const problems = [];
+  const fail = (what) => { console.log(`smoke: stored data: ${what}`); return false; };
+  try {
+    const page = await context.newPage();
+    page.on("pageerror", (e) => problems.push(String(e)));
+    page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+    await page.goto(`${url}?arg=--offline&arg=--bench&arg=600&arg=--scene&arg=mainlv`);
+    await waitForStore(page);
+    if ((await page.evaluate(() => Module.storedAtStart)).length > 0) return fail("a fresh profile already held files");
+    await page.waitForTimeout(5000);
+
+    const second = await context.newPage();
+    await second.goto(url);
+    const refusal = await second.waitForFunction(() => {
+      const m = document.getElementById("message");
+      return !m.hidden && m.textContent;
+    }, null, { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+    const secondStarted = await second.evaluate(() => Boolean(window.Module && Module.calledRun));
+    await second.close();
+    if (!refusal || secondStarted) return fail("a second tab was not refused");
+    console.log(`smoke: a second tab says: ${refusal}`);
+
+    // The game's own commits reach IndexedDB.
+    await page.waitForFunction(() => Module.storedFilesWritten(), null, { timeout: 10000 });
+    await page.goto(`${url}?arg=--offline`);
+    await waitForStore(page);
+    const keptByGame = await page.evaluate(() => Module.storedAtStart);
+    if (!keptByGame.includes("settings.db")) return fail(`after a run IndexedDB held ${JSON.stringify(keptByGame)}`);
+
+    // The best score is "coinmuving".
+    const wanted = { coin: 1234, coinmuving: 4321 };
+    const played = await storedSettings(page, "played");
+    await storeInts(page, played.file, wanted);
+    await page.waitForFunction(() => Module.storedFilesWritten(), null, { timeout: 10000 });
+    await page.goto(`${url}?arg=--offline`);
+    await waitForStore(page);
+    const atStart = await page.evaluate(() => Module.storedAtStart);
+    if (!atStart.includes("settings.db")) return fail(`the reload found ${JSON.stringify(atStart)} in IndexedDB`);
+    await page.waitForTimeout(1000);
+    const after = (await storedSettings(page, "reloaded")).entries;
+    const kept = Object.entries(wanted).map(([key, value]) => [key, value, after[key]]);
+    console.log(`smoke: stored data: ${kept.map(([k, v, a]) => `${k} ${v} -> ${a}`).join(", ")} across a reload; ` +
+                `in IndexedDB at the start: ${atStart.join(" ")}`);
+    if (kept.some(([, v, a]) => v !== a)) return fail("a value did not survive the reload");
+    for (const p of problems) console.log(`smoke:   page error: ${p}`);
+    return problems.length === 0;
+  } finally {
+    await context.close();
+  }
+}
+
 const server = await serve(pageFolder, join(outFolder, "probe"));
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
@@ -159,6 +242,7 @@ const browser = await chromium.launch({
 let ok = true;
 try {
   ok = await probeHttp(browser, url);
+  ok = (await storedAcrossReload(browser, url)) && ok;
   for (const size of sizes.length ? sizes : ["390x844"]) {
     const [width, height] = size.split("x").map(Number);
     // Offline: nothing is downloaded, so no failed request reads as a page error.
