@@ -62,6 +62,14 @@ class NativeAdViewTest : public AdManagerTest {
     v.gameObject().setActive(true);
     game.frame(kFrame);
   }
+  // The boot scene, loaded and started: its controller.
+  Briskolocal* openBoot() {
+    railrun::registerBuildList(game.world().scenes());
+    game.world().scenes().loadScene(1);
+    game.frame(kFrame);
+    game.frame(kFrame);
+    return Briskolocal::Briskolocal_ins;
+  }
   bool gifShown(NativeAdTest& v) { return v.transform().find("GifSplash")->gameObject().activeSelf(); }
   bool contentShown(NativeAdTest& v) { return v.body->gameObject().activeSelf(); }
   // The ids the view asked for, in order, read from its log lines.
@@ -159,11 +167,7 @@ TEST_F(NativeAdViewTest, WithTheLargeBannerOnKindsWithoutASlotStayEmptyAfterThei
 }
 
 TEST_F(NativeAdViewTest, OnTheBootScreenTheSplashViewsKeepTheSplashUpLonger) {
-  railrun::registerBuildList(game.world().scenes());
-  game.world().scenes().loadScene(1);
-  game.frame(kFrame);
-  game.frame(kFrame);
-  Briskolocal* boot = Briskolocal::Briskolocal_ins;
+  Briskolocal* boot = openBoot();
   ASSERT_TRUE(boot);
   BriskoAds::FBSplashFill = true;
   BriskoAds::FBloadingFill = true;
@@ -180,11 +184,7 @@ TEST_F(NativeAdViewTest, OnTheBootScreenTheSplashViewsKeepTheSplashUpLonger) {
 }
 
 TEST_F(NativeAdViewTest, HalfwayTheLoadingBarCuesTheSplashStrip) {
-  railrun::registerBuildList(game.world().scenes());
-  game.world().scenes().loadScene(1);
-  game.frame(kFrame);
-  game.frame(kFrame);
-  Briskolocal* boot = Briskolocal::Briskolocal_ins;
+  Briskolocal* boot = openBoot();
   ASSERT_TRUE(boot);
   BriskoAds::FBloadingFill = true;
   const float before = boot->scenetime;
