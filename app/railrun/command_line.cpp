@@ -145,6 +145,12 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
                  "with --screenshot: click the shown button of this object name (or /-path) just before frame "
                  "FRAME (1 = the first), NAME@FRAME, repeatable")
       ->needs(screenshot);
+  app.add_flag("--autoplay", c.autoplay,
+               "with --screenshot: the autoplay bot plays, as in --bench, to show runs with trains, ramps and power-ups")
+      ->needs(screenshot)
+      ->excludes("--click")
+      ->excludes("--press")
+      ->excludes("--mouse");
   app.add_option("--msaa", c.samples, "anti-aliasing samples per pixel, 0 for none (default: 4, none on software GL)")
       ->check(CLI::Range(0, 16));
   try {

@@ -33,6 +33,7 @@ struct CommandLine {
   std::vector<engine::KeyPress> presses;  // screenshot mode: keys on the way
   double benchSeconds = 0;           // above 0: bench mode
   std::vector<Click> clicks;         // in the order given
+  bool autoplay = false;             // screenshot mode: the bench's bot plays
   std::vector<engine::MouseStep> mouse;   // screenshot mode: mouse steps on the way
   std::filesystem::path record;      // set: also record the session here
   std::filesystem::path replay;      // set: play this recording instead of the player

@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   railrun::addScenes(game.scenes());
 
   std::unique_ptr<sim::Bot> bot;
-  if (bench) {
+  if (bench || command->autoplay) {
     engine::World& world = game.world();
     bot = std::make_unique<sim::Bot>(sim::BotHands{
         &world, [&world] { return world.time().unscaledDeltaTime > 0 ? world.time().unscaledDeltaTime : 1.0 / 60; },

@@ -125,7 +125,8 @@ TEST_F(WindowTest, BenchPlaysTheGameAndReportsItsFrames) {
 TEST_F(WindowTest, CommandLineMistakesStopWithOneLine) {
   for (const char* arguments : {"--size 12", "--size 800by600", "--frames 0", "--bogus", "--scene nowhere",
                                 "--screenshot x.png --press up@0", "--screenshot x.png --press jump@5",
-                                "--press up@5", "--bench 0", "--bench 1 --screenshot x.png"}) {
+                                "--press up@5", "--bench 0", "--bench 1 --screenshot x.png", "--autoplay",
+                                "--screenshot x.png --autoplay --click PLAY@5"}) {
     const ProgramRun run = runRailrun(arguments);
     EXPECT_EQ(run.status, 2) << arguments << ": " << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << arguments << ": " << run.output;
