@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "scenes/sounds.hpp"
@@ -16,9 +17,25 @@ const GameSounds& sounds() {
   return made;
 }
 
+const std::vector<const char*> kClips{"backgroud", "police",       "slide",    "coin", "rung", "Getitem",
+                                     "Uiclick",   "PlayAgian",    "newhighscore", "maxspeed", "xe",   "boostball"};
+
+double dB(double ratio) { return 20 * std::log10(ratio); }
+
+// The loudest RMS over windows of `seconds`.
+double loudestWindowRms(const std::vector<float>& s, double seconds, float volume) {
+  const std::size_t window = std::max<std::size_t>(1, static_cast<std::size_t>(seconds * 44100));
+  double sum = 0, loudest = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    sum += double(s[i]) * s[i];
+    if (i >= window) sum -= double(s[i - window]) * s[i - window];
+    loudest = std::max(loudest, sum);
+  }
+  return std::sqrt(std::max(loudest, 0.0) / double(std::min(window, s.size()))) * volume;
+}
+
 TEST(GameSoundsTest, EverySoundIsMadeAudibleAndClean) {
-  for (const char* name : {"backgroud", "police", "slide", "coin", "rung", "Getitem", "Uiclick", "PlayAgian",
-                           "newhighscore", "maxspeed", "xe", "boostball"}) {
+  for (const char* name : kClips) {
     engine::ClipPtr clip = sounds().find(name);
     ASSERT_NE(clip, nullptr) << name;
     ASSERT_FALSE(clip->samples().empty()) << name;
@@ -30,7 +47,7 @@ TEST(GameSoundsTest, EverySoundIsMadeAudibleAndClean) {
     }
     EXPECT_GT(std::sqrt(sum / clip->samples().size()), 0.02) << name;
   }
-  EXPECT_EQ(sounds().clips.size(), 12u);
+  EXPECT_EQ(sounds().clips.size(), kClips.size());
   EXPECT_EQ(sounds().find("nothing"), nullptr);
 }
 
@@ -60,6 +77,26 @@ TEST(GameSoundsTest, CoinFitsItsEmitterSlot) {
 
 // ---- the mix ---------------------------------------------------------------
 
+// Each clip at its scene volume: the table the mix is tuned by. No effect is buried
+// under the music: its loudest 50 ms sit a few dB over the music's RMS.
+TEST(GameSoundsTest, EachClipsLevelAtItsSceneVolume) {
+  const auto& music = sounds().find("backgroud")->samples();
+  const double musicRms = loudestWindowRms(music, double(music.size()) / 44100, GameSounds::volume("backgroud"));
+  std::printf("%-13s %10s %10s %14s\n", "clip", "peak dBFS", "RMS dBFS", "50 ms max dBFS");
+  for (const char* name : kClips) {
+    const auto& s = sounds().find(name)->samples();
+    const float volume = GameSounds::volume(name);
+    float peak = 0;
+    for (float x : s) peak = std::max(peak, std::abs(x) * volume);
+    const double rms = loudestWindowRms(s, double(s.size()) / 44100, volume);
+    const double loudest = loudestWindowRms(s, 0.05, volume);
+    std::printf("%-13s %+10.1f %+10.1f %+14.1f\n", name, dB(peak), dB(rms), dB(loudest));
+    if (std::string_view(name) != "backgroud") {
+      EXPECT_GT(dB(loudest), dB(musicRms) + 3) << name;
+    }
+  }
+}
+
 struct Layer {
   const char* clip;
   double at;  // seconds after the first layer starts
@@ -84,8 +121,6 @@ float loudestOverMusic(const std::vector<Layer>& layers) {
       loudest = std::max(loudest, std::abs(effects[i] + musicVolume * music[(offset + i) % music.size()]));
   return loudest;
 }
-
-double dB(double ratio) { return 20 * std::log10(ratio); }
 
 TEST(GameSoundsTest, TheLoudestSumsKeepHeadroom) {
   struct Case {
