@@ -149,7 +149,7 @@ void Playermuving::Jump() {
   alowjupm = false;
   transform().translate({0.0f, 0.0f, 0.2f});
   checkpositionjump = transform().position().y;
-  playSwipe();
+  if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayJump();
   if (myanimodel) myanimodel->jump();
   jupamin();
   if (emty::emtyplayer) emty::emtyplayer->jump();
@@ -191,7 +191,7 @@ engine::Routine Playermuving::delayforjumpdow() {
 }
 
 engine::Routine Playermuving::Muvingdow() {
-  playSwipe();
+  if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayRoll();
   if (myanimodel) myanimodel->slide();
   if (Manageritem::flying()) co_return;
   setAnimBool("die", false);

@@ -63,8 +63,8 @@ GameSounds buildSounds(engine::World& world) {
   engine::GameObject& root = world.createObject("Soundmanager");
   root.addComponent<Soundmanager>();
   const GameSounds sounds = makeGameSounds();
-  for (const char* name : {"backgroud", "police", "slide", "coin", "rung", "Getitem", "Uiclick", "PlayAgian",
-                           "newhighscore", "maxspeed", "xe"}) {
+  for (const char* name : {"backgroud", "police", "slide", "jump", "roll", "coin", "rung", "Getitem", "Uiclick",
+                           "PlayAgian", "newhighscore", "maxspeed", "xe"}) {
     engine::GameObject& child = world.createObject(name, &root.transform());
     auto& source = child.addComponent<engine::AudioSource>();
     source.setClip(sounds.find(name));

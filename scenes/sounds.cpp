@@ -143,9 +143,39 @@ void coin(Mix& m) {
   m.add(struck({.wave = Wave::Sine, .frequency = noteHz(100), .seconds = 0.25f, .volume = 0.12f}), 0.07);
 }
 
+// ---- moves: short, each its own, at full level within a few milliseconds ------
+
+// Lane change: a swish of air past the ear.
 void swipe(Mix& m) {
-  m.add({.wave = Wave::Noise, .seconds = 0.2f, .volume = 0.6f, .envelope = {0.06f, 0.14f, 0.0f, 0.0f},
-         .lowPassHz = 600, .lowPassEndHz = 4500, .highPassHz = 350},
+  m.add(struck({.wave = Wave::Noise, .seconds = 0.12f, .volume = 0.6f, .envelope = {0.002f}, .lowPassHz = 7000,
+                .lowPassEndHz = 2000, .highPassHz = 900}),
+        0.0);
+  m.add(struck({.wave = Wave::Noise, .seconds = 0.07f, .volume = 0.3f, .envelope = {0.002f}, .lowPassHz = 3000,
+                .highPassHz = 400}),
+        0.0);
+}
+
+// Jump: a springy rising tone over the puff of the push-off.
+void hop(Mix& m) {
+  m.add(struck({.wave = Wave::Triangle, .frequency = 380, .endFrequency = 1100, .seconds = 0.12f, .volume = 0.5f,
+                .envelope = {0.002f}}),
+        0.0);
+  m.add(struck({.wave = Wave::Square, .frequency = 380, .endFrequency = 1100, .seconds = 0.1f, .volume = 0.12f,
+                .envelope = {0.002f}, .duty = 0.25f, .lowPassHz = 3500}),
+        0.0);
+  m.add(struck({.wave = Wave::Noise, .seconds = 0.04f, .volume = 0.25f, .envelope = {0.001f}, .highPassHz = 2500}), 0.0);
+}
+
+// Roll: a falling swoop under a rush that darkens, the body going down.
+void duck(Mix& m) {
+  m.add(struck({.wave = Wave::Saw, .frequency = 340, .endFrequency = 110, .seconds = 0.16f, .volume = 0.3f,
+                .envelope = {0.002f}, .lowPassHz = 2500, .lowPassEndHz = 600}),
+        0.0);
+  m.add(struck({.wave = Wave::Sine, .frequency = 240, .endFrequency = 90, .seconds = 0.16f, .volume = 0.35f,
+                .envelope = {0.002f}}),
+        0.0);
+  m.add(struck({.wave = Wave::Noise, .seconds = 0.18f, .volume = 0.45f, .envelope = {0.003f}, .lowPassHz = 4000,
+                .lowPassEndHz = 500, .highPassHz = 250}),
         0.0);
 }
 
@@ -277,10 +307,10 @@ float GameSounds::volume(std::string_view name) {
   };
   // The music sits under the effects, the siren a few dB over it; the loudest sums (a
   // stumble with its siren, a run of coins in a boost) stay below full scale.
-  static constexpr std::array<Level, 12> kLevels{{
-      {"backgroud", 0.55f}, {"police", 0.25f}, {"slide", 0.8f}, {"coin", 0.45f}, {"rung", 0.5f}, {"Getitem", 0.6f},
-      {"Uiclick", 0.6f}, {"PlayAgian", 0.6f}, {"newhighscore", 0.6f}, {"maxspeed", 0.35f}, {"xe", 0.5f},
-      {"boostball", 0.4f},
+  static constexpr std::array<Level, 14> kLevels{{
+      {"backgroud", 0.55f}, {"police", 0.25f}, {"slide", 0.65f}, {"jump", 0.6f}, {"roll", 0.55f}, {"coin", 0.45f},
+      {"rung", 0.5f}, {"Getitem", 0.6f}, {"Uiclick", 0.6f}, {"PlayAgian", 0.6f}, {"newhighscore", 0.6f},
+      {"maxspeed", 0.35f}, {"xe", 0.5f}, {"boostball", 0.4f},
   }};
   for (const Level& l : kLevels)
     if (l.name == name) return l.volume;
@@ -292,7 +322,9 @@ GameSounds makeGameSounds() {
   return {{
       deferredMix("backgroud", kBars * 4 * kBeat, 0.55f, music, true, 11),
       deferredMix("police", 1.8, 0.5f, siren),
-      deferredMix("slide", 0.3, 0.45f, swipe),
+      deferredMix("slide", 0.14, 0.6f, swipe),
+      deferredMix("jump", 0.14, 0.6f, hop),
+      deferredMix("roll", 0.2, 0.6f, duck),
       deferredMix("coin", 0.45, 0.55f, coin),
       deferredMix("rung", 0.45, 0.85f, thump),
       deferredMix("Getitem", 0.5, 0.6f, pickUp),

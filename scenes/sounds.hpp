@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, synthesised in code. Each clip is
 // named after the sound manager's child that plays it:
-//   "backgroud" music (loops)      "police" siren            "slide" swipe
+//   "backgroud" music (loops)      "police" siren            "slide" lane change
+//   "jump" jump                    "roll" roll
 //   "coin" coin ding               "rung" shake thump        "Getitem" pick-up
 //   "Uiclick" button click         "PlayAgian" continue      "newhighscore" new best
 //   "maxspeed" speed boost         "xe" train horn

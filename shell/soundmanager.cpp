@@ -24,6 +24,8 @@ void Soundmanager::start() {
   backgrod = effect("backgroud");
   police = effect("police");
   slide = effect("slide");
+  jump = effect("jump");
+  roll = effect("roll");
   coin = effect("coin");
   rung = effect("rung");
   Getitem = effect("Getitem");
@@ -61,6 +63,8 @@ void Soundmanager::Continued() { playIfOn(backgrod, "backgroud"); }
 void Soundmanager::PlayXe() { playIfOn(xe, "xe"); }
 void Soundmanager::PlayPoliceSound() { playIfOn(police, "police"); }
 void Soundmanager::PlaySwipe() { playIfOn(slide, "slide"); }
+void Soundmanager::PlayJump() { playIfOn(jump, "jump"); }
+void Soundmanager::PlayRoll() { playIfOn(roll, "roll"); }
 void Soundmanager::Getitemplay() { playIfOn(Getitem, "Getitem"); }
 void Soundmanager::PlayAgain() { playIfOn(PlayAgian, "PlayAgian"); }
 void Soundmanager::PlaynewHighscore() { playIfOn(newhighscore, "newhighscore"); }

@@ -20,6 +20,8 @@ class Soundmanager : public engine::Behaviour {
   engine::AudioSource* backgrod = nullptr;
   engine::AudioSource* police = nullptr;
   engine::AudioSource* slide = nullptr;
+  engine::AudioSource* jump = nullptr;
+  engine::AudioSource* roll = nullptr;
   engine::AudioSource* coin = nullptr;
   engine::AudioSource* rung = nullptr;
   engine::AudioSource* Getitem = nullptr;
@@ -41,7 +43,10 @@ class Soundmanager : public engine::Behaviour {
   void Continued();
   void PlayXe();
   void PlayPoliceSound();
+  // The lane change's sound; a jump and a roll have their own.
   void PlaySwipe();
+  void PlayJump();
+  void PlayRoll();
   void Getitemplay();
   void PlayAgain();
   void PlaynewHighscore();

@@ -17,8 +17,8 @@ const GameSounds& sounds() {
   return made;
 }
 
-const std::vector<const char*> kClips{"backgroud", "police",       "slide",    "coin", "rung", "Getitem",
-                                     "Uiclick",   "PlayAgian",    "newhighscore", "maxspeed", "xe",   "boostball"};
+const std::vector<const char*> kClips{"backgroud", "police", "slide",     "jump",         "roll",     "coin", "rung",
+                                     "Getitem",   "Uiclick", "PlayAgian", "newhighscore", "maxspeed", "xe",   "boostball"};
 
 double dB(double ratio) { return 20 * std::log10(ratio); }
 
@@ -70,9 +70,41 @@ TEST(GameSoundsTest, LoopsJoinWithoutASeam) {
   EXPECT_GT(sounds().find("backgroud")->length(), 8.0) << "a few bars, not a jingle";
 }
 
-TEST(GameSoundsTest, CoinFitsItsEmitterSlot) {
-  // Each coin emitter is stopped 0.5 s after it starts.
-  EXPECT_LE(sounds().find("coin")->length(), 0.5);
+TEST(GameSoundsTest, OneShotsStartAndEndInSilence) {
+  // A tone cut off by the clip's end, or begun without an attack, clicks.
+  for (const char* name : kClips) {
+    const engine::ClipPtr clip = sounds().find(name);
+    if (clip->name() == "backgroud" || clip->name() == "boostball") continue;  // loops
+    const auto& s = clip->samples();
+    float peak = 0, tail = 0;
+    for (float x : s) peak = std::max(peak, std::abs(x));
+    for (std::size_t i = s.size() - 44; i < s.size(); ++i) tail = std::max(tail, std::abs(s[i]));
+    EXPECT_LT(std::abs(s.front()), 1e-3f * peak) << name;
+    EXPECT_LT(dB(tail / peak), -60.0) << name << ": its last millisecond";
+  }
+}
+
+// The moves' sounds answer the swipe: short, and at their level within a few ms.
+TEST(GameSoundsTest, MoveSoundsAreShortAndCrisp) {
+  for (const char* name : {"slide", "jump", "roll"}) {
+    ASSERT_NE(sounds().find(name), nullptr) << name;
+    const auto& s = sounds().find(name)->samples();
+    EXPECT_LE(sounds().find(name)->length(), 0.25) << name;
+    const std::size_t window = 88;  // 2 ms
+    std::vector<double> rms;
+    for (std::size_t at = 0; at + window <= s.size(); at += window / 4) {
+      std::vector<float> part(s.begin() + at, s.begin() + at + window);
+      rms.push_back(loudestWindowRms(part, 0.002, 1));
+    }
+    const double loudest = *std::max_element(rms.begin(), rms.end());
+    const auto reached = std::find_if(rms.begin(), rms.end(), [&](double r) { return r >= loudest / 2; });
+    const double attackMs = double(reached - rms.begin()) * 0.5;
+    std::printf("%-6s reaches half its level at %.1f ms\n", name, attackMs);
+    EXPECT_LE(attackMs, 5.0) << name;
+  }
+  EXPECT_NE(sounds().find("slide")->samples(), sounds().find("jump")->samples());
+  EXPECT_NE(sounds().find("slide")->samples(), sounds().find("roll")->samples());
+  EXPECT_NE(sounds().find("jump")->samples(), sounds().find("roll")->samples());
 }
 
 // ---- the mix ---------------------------------------------------------------
@@ -137,6 +169,14 @@ TEST(GameSoundsTest, TheLoudestSumsKeepHeadroom) {
     coins.push_back({"boostball", 0});
     cases.push_back({"a boost with coins", coins});
   }
+  // A move at each coin of a run, the moves in quick succession.
+  for (const char* move : {"slide", "jump", "roll"}) {
+    std::vector<Layer> layers;
+    for (int i = 0; i < 5; ++i) layers.push_back({"coin", i * 0.07});
+    layers.push_back({move, 0});
+    cases.push_back({move, layers});
+  }
+  cases.push_back({"three moves", {{"slide", 0}, {"jump", 0.1}, {"roll", 0.2}, {"coin", 0.05}, {"coin", 0.12}}});
   for (const Case& c : cases) {
     const float peak = loudestOverMusic(c.layers);
     std::printf("%-20s over the music: peak %+.1f dBFS\n", c.what, dB(peak));
@@ -160,7 +200,7 @@ double lossThroughPhone(const std::vector<float>& s) {
 }
 
 TEST(GameSoundsTest, LowSoundsCarryOnAPhoneSpeaker) {
-  for (const char* name : {"rung", "backgroud", "boostball"}) {
+  for (const char* name : {"rung", "backgroud", "boostball", "roll"}) {
     const double loss = lossThroughPhone(sounds().find(name)->samples());
     std::printf("%-10s loses %.1f dB through a 300 Hz high-pass\n", name, loss);
     EXPECT_LT(loss, 12.0) << name;
