@@ -61,7 +61,7 @@ void tintCameras(engine::World& world) {
 
 GameSounds buildSounds(engine::World& world) {
   engine::GameObject& root = world.createObject("Soundmanager");
-  root.addComponent<Soundmanager>();
+  root.addComponent<Soundmanager>().coinPitches = GameSounds::coinPitches();
   const GameSounds sounds = makeGameSounds();
   for (const char* name : {"backgroud", "police", "slide", "jump", "roll", "coin", "rung", "Getitem", "Uiclick",
                            "PlayAgian", "newhighscore", "maxspeed", "xe"}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/audio/synth.hpp"
 
@@ -134,13 +135,24 @@ void music(Mix& m) {
 
 // ---- effects ---------------------------------------------------------------
 
+// The music's key, C major, as steps above C.
+constexpr std::array<int, 7> kMusicScale{0, 2, 4, 5, 7, 9, 11};
+
+bool inMusicsKey(int midi) { return std::ranges::find(kMusicScale, midi % 12) != kMusicScale.end(); }
+
+// The ding's short note (C6), then its long one a fourth above (F6): the coin climbs
+// through the notes of the key where both are in it.
+constexpr int kCoinNote = 84;
+constexpr int kCoinInterval = 5;
+
 void coin(Mix& m) {
-  m.add({.wave = Wave::Square, .frequency = noteHz(83), .seconds = 0.07f, .volume = 0.35f,
+  m.add({.wave = Wave::Square, .frequency = noteHz(kCoinNote), .seconds = 0.06f, .volume = 0.35f,
          .envelope = {0.001f, 0.0f, 1.0f, 0.01f}, .lowPassHz = 7000},
         0.0);
-  m.add(struck({.wave = Wave::Square, .frequency = noteHz(88), .seconds = 0.33f, .volume = 0.35f, .lowPassHz = 7000}),
-        0.07);
-  m.add(struck({.wave = Wave::Sine, .frequency = noteHz(100), .seconds = 0.25f, .volume = 0.12f}), 0.07);
+  const int high = kCoinNote + kCoinInterval;
+  m.add(struck({.wave = Wave::Square, .frequency = noteHz(high), .seconds = 0.26f, .volume = 0.35f, .lowPassHz = 7000}),
+        0.06);
+  m.add(struck({.wave = Wave::Sine, .frequency = noteHz(high + 12), .seconds = 0.2f, .volume = 0.12f}), 0.06);
 }
 
 // ---- moves: short, each its own, at full level within a few milliseconds ------
@@ -317,6 +329,15 @@ float GameSounds::volume(std::string_view name) {
   return 1.0f;
 }
 
+std::vector<float> GameSounds::coinPitches() {
+  // From a fourth under the ding to a fifth over it: an octave of coins, G5 to G6.
+  std::vector<float> pitches;
+  for (int note = kCoinNote - 5; note <= kCoinNote + 7; ++note)
+    if (inMusicsKey(note) && inMusicsKey(note + kCoinInterval))
+      pitches.push_back(std::exp2(static_cast<float>(note - kCoinNote) / 12.0f));
+  return pitches;
+}
+
 GameSounds makeGameSounds() {
   using engine::synth::deferredMix;
   return {{
@@ -325,7 +346,7 @@ GameSounds makeGameSounds() {
       deferredMix("slide", 0.14, 0.6f, swipe),
       deferredMix("jump", 0.14, 0.6f, hop),
       deferredMix("roll", 0.2, 0.6f, duck),
-      deferredMix("coin", 0.45, 0.55f, coin),
+      deferredMix("coin", 0.34, 0.55f, coin),
       deferredMix("rung", 0.45, 0.85f, thump),
       deferredMix("Getitem", 0.5, 0.6f, pickUp),
       deferredMix("Uiclick", 0.04, 0.5f, click),

@@ -23,6 +23,9 @@ struct GameSounds {
   engine::ClipPtr find(std::string_view name) const;
   // The volume the clip named name plays at (1 for an unknown name).
   static float volume(std::string_view name);
+  // The pitches the coin climbs through, one a coin, rising: each puts both notes of the
+  // ding on notes of the music's key (C major), over an octave.
+  static std::vector<float> coinPitches();
 };
 
 // Every clip, deferred: each is synthesised (deterministically) when its samples are

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
@@ -77,9 +79,7 @@ void Soundmanager::PlayOnCoin() {
 }
 
 void Soundmanager::PlayCoinSound() {
-  if (!soundOn()) return;
-  // Kept in float: the wrap falls on the 56th coin only in single precision.
-  float next = pitchsound.get() + 0.01f;
-  if (next >= 1.3f) next = 0.75f;
-  pitchsound = next;
+  if (!soundOn() || coinPitches.empty()) return;
+  const auto next = std::upper_bound(coinPitches.begin(), coinPitches.end(), pitchsound.get());
+  pitchsound = next == coinPitches.end() ? coinPitches.front() : *next;
 }

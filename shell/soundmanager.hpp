@@ -3,6 +3,8 @@
 // manager with one audio source (scene data), found by name when it starts. Every
 // effect respects the stored sound setting: 1 plays, anything else is silent.
 
+#include <vector>
+
 #include "platform/core/behaviour.hpp"
 #include "platform/core/class_state.hpp"
 
@@ -14,8 +16,12 @@ class Soundmanager : public engine::Behaviour {
  public:
   static inline engine::ClassWide<Soundmanager*> soundmanager{"Soundmanager.soundmanager", nullptr};
   static inline engine::ClassWide<engine::AudioSource*> xe{"Soundmanager.xe", nullptr};
-  // Pitch of the next coin sound: climbs by 0.01 per coin from 0.75 and wraps at 1.3.
+  // Pitch of the latest coin sound: climbs through coinPitches, one a coin, from 0.75.
   static inline engine::ClassWide<float> pitchsound{"Soundmanager.pitchsound", 0.75f};
+
+  // The coin's pitches, rising (scene data): each coin takes the next one above the
+  // last, the highest wraps to the lowest. None: the coin keeps its pitch.
+  std::vector<float> coinPitches;
 
   engine::AudioSource* backgrod = nullptr;
   engine::AudioSource* police = nullptr;

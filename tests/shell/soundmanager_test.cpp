@@ -21,18 +21,28 @@ class SoundmanagerTest : public ::testing::Test {
   Soundmanager* sound = nullptr;
 };
 
-TEST_F(SoundmanagerTest, CoinPitchWrapsOnTheFiftySixthCoin) {
+TEST_F(SoundmanagerTest, CoinPitchClimbsItsStepsAndWraps) {
   store->setInt("setting", 1);
+  sound->coinPitches = {0.7f, 0.8f, 1.0f, 1.25f};
   EXPECT_FLOAT_EQ(Soundmanager::pitchsound, 0.75f);
-  for (int call = 1; call <= 55; ++call) sound->PlayCoinSound();
-  EXPECT_LT(Soundmanager::pitchsound.get(), 1.3f);
-  EXPECT_GT(Soundmanager::pitchsound.get(), 1.29f);
+  for (float expected : {0.8f, 1.0f, 1.25f, 0.7f, 0.8f}) {
+    sound->PlayCoinSound();
+    EXPECT_EQ(Soundmanager::pitchsound.get(), expected);
+  }
+  Soundmanager::pitchsound = 2.0f;  // past the top
+  sound->PlayCoinSound();
+  EXPECT_EQ(Soundmanager::pitchsound.get(), 0.7f);
+}
+
+TEST_F(SoundmanagerTest, NoStepsLeaveThePitch) {
+  store->setInt("setting", 1);
   sound->PlayCoinSound();
   EXPECT_EQ(Soundmanager::pitchsound.get(), 0.75f);
 }
 
 TEST_F(SoundmanagerTest, SoundOffLeavesThePitch) {
   store->setInt("setting", 0);
+  sound->coinPitches = {0.8f, 1.0f};
   sound->PlayCoinSound();
   EXPECT_EQ(Soundmanager::pitchsound.get(), 0.75f);
 }
