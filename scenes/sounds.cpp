@@ -320,7 +320,7 @@ float GameSounds::volume(std::string_view name) {
   // The music sits under the effects, the siren a few dB over it; the loudest sums (a
   // stumble with its siren, a run of coins in a boost) stay below full scale.
   static constexpr std::array<Level, 14> kLevels{{
-      {"backgroud", 0.55f}, {"police", 0.25f}, {"slide", 0.65f}, {"jump", 0.6f}, {"roll", 0.55f}, {"coin", 0.45f},
+      {"backgroud", 0.55f}, {"police", 0.25f}, {"slide", 0.65f}, {"jump", 0.6f}, {"roll", 0.55f}, {"coin", 0.4f},
       {"rung", 0.5f}, {"Getitem", 0.6f}, {"Uiclick", 0.6f}, {"PlayAgian", 0.6f}, {"newhighscore", 0.6f},
       {"maxspeed", 0.35f}, {"xe", 0.5f}, {"boostball", 0.4f},
   }};

@@ -132,7 +132,16 @@ TEST(GameSoundsTest, EachClipsLevelAtItsSceneVolume) {
 struct Layer {
   const char* clip;
   double at;  // seconds after the first layer starts
+  float pitch = 1;
 };
+
+// A run of coins `gap` seconds apart, climbing through the coin's pitches.
+std::vector<Layer> coinRun(int coins, double gap) {
+  const std::vector<float> pitches = GameSounds::coinPitches();
+  std::vector<Layer> run;
+  for (int i = 0; i < coins; ++i) run.push_back({"coin", i * gap, pitches[std::size_t(i) % pitches.size()]});
+  return run;
+}
 
 // The loudest sample of the layers, at their scene volumes, summed over the music
 // wherever in its loop they start (every sixteenth of a beat at 144 bpm).
@@ -143,8 +152,14 @@ float loudestOverMusic(const std::vector<Layer>& layers) {
   for (const Layer& l : layers) {
     const auto& s = sounds().find(l.clip)->samples();
     const std::size_t start = static_cast<std::size_t>(l.at * 44100);
-    effects.resize(std::max(effects.size(), start + s.size()));
-    for (std::size_t i = 0; i < s.size(); ++i) effects[start + i] += s[i] * GameSounds::volume(l.clip);
+    const std::size_t length = static_cast<std::size_t>(double(s.size() - 1) / l.pitch);
+    effects.resize(std::max(effects.size(), start + length));
+    for (std::size_t i = 0; i < length; ++i) {  // resampled as the output plays it
+      const double at = double(i) * l.pitch;
+      const std::size_t k = static_cast<std::size_t>(at);
+      const double x = s[k] + (at - double(k)) * (s[k + 1] - s[k]);
+      effects[start + i] += static_cast<float>(x) * GameSounds::volume(l.clip);
+    }
   }
   const std::size_t step = static_cast<std::size_t>(44100 * 60.0 / 144 / 16);
   float loudest = 0;
@@ -162,8 +177,7 @@ TEST(GameSoundsTest, TheLoudestSumsKeepHeadroom) {
   std::vector<Case> cases{{"a stumble with its siren", {{"rung", 0}, {"police", 0}}}};
   // A lane's coins are 2 m apart: gaps from a fast run to a slow one.
   for (double gap : {0.07, 0.1, 0.15}) {
-    std::vector<Layer> coins;
-    for (int i = 0; i < 5; ++i) coins.push_back({"coin", i * gap});
+    std::vector<Layer> coins = coinRun(5, gap);
     cases.push_back({"five coins", coins});
     coins.push_back({"maxspeed", 0});
     coins.push_back({"boostball", 0});
@@ -171,12 +185,11 @@ TEST(GameSoundsTest, TheLoudestSumsKeepHeadroom) {
   }
   // A move at each coin of a run, the moves in quick succession.
   for (const char* move : {"slide", "jump", "roll"}) {
-    std::vector<Layer> layers;
-    for (int i = 0; i < 5; ++i) layers.push_back({"coin", i * 0.07});
+    std::vector<Layer> layers = coinRun(5, 0.07);
     layers.push_back({move, 0});
     cases.push_back({move, layers});
   }
-  cases.push_back({"three moves", {{"slide", 0}, {"jump", 0.1}, {"roll", 0.2}, {"coin", 0.05}, {"coin", 0.12}}});
+  cases.push_back({"three moves", {{"slide", 0}, {"jump", 0.1}, {"roll", 0.2}, {"coin", 0.05, 1.5f}, {"coin", 0.12, 0.75f}}});
   for (const Case& c : cases) {
     const float peak = loudestOverMusic(c.layers);
     std::printf("%-20s over the music: peak %+.1f dBFS\n", c.what, dB(peak));
