@@ -46,7 +46,7 @@ web_library(PkgConfig::EPOXY)
 # The browser's fetch and nettle stand in for libcurl and OpenSSL (platform/web/).
 web_library(CURL::libcurl LIBS railrun_web nettle)
 web_library(OpenSSL::Crypto LIBS railrun_web nettle)
-set(RAILRUN_WEB_REPLACED "/platform/(net/http|crypto/sha256|crypto/key_derivation)\\.cpp$")
+set(RAILRUN_WEB_REPLACED "/platform/(net/http|net/curl_library|crypto/sha256|crypto/key_derivation)\\.cpp$")
 
 add_library(bullet INTERFACE)
 target_include_directories(bullet SYSTEM INTERFACE ${web_prefix}/include/bullet)

@@ -1,13 +1,13 @@
 #include "platform/net/http.hpp"
 
-#include <curl/curl.h>
-
 #include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "platform/net/curl_library.hpp"
 
 namespace engine {
 namespace {
@@ -20,11 +20,6 @@ constexpr const char* kProtocols = "http,https";
 
 std::string overLimitError(std::size_t maxBody) {
   return fmt::format("response body over the limit of {} bytes", maxBody);
-}
-
-void initCurlOnce() {
-  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-  (void)done;
 }
 
 }  // namespace
@@ -45,6 +40,7 @@ struct ScriptedAnswer {
 };
 
 struct HttpClient::Impl {
+  const CurlLibrary* curl = nullptr;  // with multi, made at the first download off the script
   CURLM* multi = nullptr;
   std::size_t maxBody;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
@@ -82,28 +78,35 @@ struct HttpClient::Impl {
     return n;
   }
 
+  // Opens the network side on first use; false with *error when it cannot be.
+  bool reachNetwork(std::string* error) {
+    if (multi) return true;
+    if (!(curl = curlLibrary(error))) return false;
+    multi = curl->multiInit();
+    if (!multi) *error = "cannot start the transfers";
+    return multi != nullptr;
+  }
+
   void finish(CURL* easy, CURLcode result) {
     Transfer& t = *transfers.at(easy);
     HttpRequest& r = *t.request;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status_);
+    curl->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &r.status_);
     if (t.overLimit || result == CURLE_FILESIZE_EXCEEDED) {
       r.body_.clear();
       r.error_ = overLimitError(t.maxBody);
     } else if (result != CURLE_OK) {
-      r.error_ = t.error[0] ? t.error : curl_easy_strerror(result);
+      r.error_ = t.error[0] ? t.error : curl->easyStrerror(result);
     } else if (r.status_ >= 400) {
       r.error_ = fmt::format("HTTP {}", r.status_);
     }
     r.done_ = true;
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
+    curl->multiRemoveHandle(multi, easy);
+    curl->easyCleanup(easy);
     transfers.erase(easy);
   }
 };
 
 HttpClient::HttpClient(std::size_t maxBodyBytes) : impl_(std::make_unique<Impl>()) {
-  initCurlOnce();
-  impl_->multi = curl_multi_init();
   impl_->maxBody = maxBodyBytes;
 }
 
@@ -112,14 +115,14 @@ HttpClient::~HttpClient() {
   for (auto& [easy, t] : impl_->transfers) {
     t->request->error_ = "request cancelled";
     t->request->done_ = true;
-    curl_multi_remove_handle(impl_->multi, easy);
-    curl_easy_cleanup(easy);
+    impl_->curl->multiRemoveHandle(impl_->multi, easy);
+    impl_->curl->easyCleanup(easy);
   }
   for (auto& [request, answer] : impl_->due) {
     request->error_ = "request cancelled";
     request->done_ = true;
   }
-  curl_multi_cleanup(impl_->multi);
+  if (impl_->multi) impl_->curl->multiCleanup(impl_->multi);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
@@ -129,7 +132,13 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
     impl_->due.emplace_back(request, std::move(*answer));
     return request;
   }
-  CURL* easy = curl_easy_init();
+  if (std::string error; !impl_->reachNetwork(&error)) {
+    request->error_ = std::move(error);
+    request->done_ = true;
+    return request;
+  }
+  const CurlLibrary& curl = *impl_->curl;
+  CURL* easy = curl.easyInit();
   if (!easy) {
     request->error_ = "cannot start a transfer";
     request->done_ = true;
@@ -138,23 +147,23 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
   auto transfer = std::make_unique<Transfer>();
   transfer->request = request;
   transfer->maxBody = impl_->maxBody;
-  curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "RailRun");
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl_->maxBody));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::receive);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-  if (const CURLMcode rc = curl_multi_add_handle(impl_->multi, easy); rc != CURLM_OK) {
-    request->error_ = curl_multi_strerror(rc);
+  curl.easySetopt(easy, CURLOPT_URL, request->url_.c_str());
+  curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+  curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easySetopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl.easySetopt(easy, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+  curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easySetopt(easy, CURLOPT_USERAGENT, "RailRun");
+  curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl_->maxBody));
+  curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Impl::receive);
+  curl.easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+  if (const CURLMcode rc = curl.multiAddHandle(impl_->multi, easy); rc != CURLM_OK) {
+    request->error_ = curl.multiStrerror(rc);
     request->done_ = true;
-    curl_easy_cleanup(easy);
+    curl.easyCleanup(easy);
     return request;
   }
   impl_->transfers.emplace(easy, std::move(transfer));
@@ -166,9 +175,9 @@ void HttpClient::poll() {
   impl_->due.clear();
   if (impl_->transfers.empty()) return;
   int running = 0;
-  curl_multi_perform(impl_->multi, &running);
+  impl_->curl->multiPerform(impl_->multi, &running);
   int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &queued))
+  while (CURLMsg* msg = impl_->curl->multiInfoRead(impl_->multi, &queued))
     if (msg->msg == CURLMSG_DONE) impl_->finish(msg->easy_handle, msg->data.result);
 }
 

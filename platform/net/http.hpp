@@ -1,6 +1,7 @@
 #pragma once
-// HTTP GET over libcurl's multi interface, advanced once per frame on the main thread
-// (beginFrame). No thread delivers callbacks: callers look at their request's done().
+// HTTP GET over libcurl's multi interface (opened at the first download that is not
+// scripted), advanced once per frame on the main thread (beginFrame). No thread
+// delivers callbacks: callers look at their request's done().
 // Tests and the simulator may script the answers of chosen URLs, which then never reach
 // the network.
 

@@ -1,6 +1,7 @@
 #include "platform/net/http.hpp"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -233,6 +234,25 @@ TEST_F(HttpTest, RefusingUnscriptedUrlsKeepsEveryRequestOffTheNetwork) {
     pending = shortLived.get("http://scripted.invalid/");
   }
   EXPECT_EQ(pending->error(), "request cancelled") << "an answer not yet given ends with its client";
+}
+
+// ctest runs each case in a process of its own, where nothing has downloaded yet.
+TEST(HttpClientStart, ClientsThatMeetOnlyScriptedUrlsNeverLoadLibcurl) {
+  const auto loaded = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+  if (loaded()) GTEST_SKIP() << "an earlier case of this process downloaded";
+  {
+    HttpClient client;
+    client.serve("http://scripted.invalid/a", {1});
+    client.refuseUnscripted("not served");
+    auto a = client.get("http://scripted.invalid/a"), b = client.get("http://scripted.invalid/b");
+    client.poll();
+    EXPECT_TRUE(a->done() && b->done());
+  }
+  EXPECT_FALSE(loaded()) << "the program's start pays for libcurl and the libraries under it";
+  HttpClient client;
+  auto real = client.get("http://127.0.0.1:1/");
+  EXPECT_TRUE(loaded()) << "a download off the script opens it";
+  EXPECT_FALSE(real->done());
 }
 
 }  // namespace
