@@ -11,7 +11,11 @@
 // Components are copied when a template is instantiated: a component's copy constructor
 // must copy its settings and none of its live state (the base class does so for itself).
 
+#include <cstddef>
 #include <memory>
+#include <new>
+
+#include "platform/core/block_pool.hpp"
 
 namespace engine {
 
@@ -24,6 +28,13 @@ class Component {
  public:
   virtual ~Component() = default;
   Component& operator=(const Component&) = delete;
+  // Copied with every instantiated template: their storage is reused. The deleting
+  // destructor passes the size of the most derived class.
+  static void* operator new(std::size_t size) { return takeBlock(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { giveBlock(p, size); }
+  // Over-aligned components keep the heap's aligned forms.
+  static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept { ::operator delete(p, size, a); }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/block_pool.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/transform.hpp"
 
@@ -26,6 +27,9 @@ class GameObject {
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
+  // Instantiated copies come and go all through a run: their storage is reused.
+  static void* operator new(std::size_t size) { return takeBlock(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { giveBlock(p, size); }
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
@@ -101,7 +105,8 @@ class GameObject {
       if (T* t = o->getComponent<T>()) return t;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  using Components = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+  const Components& components() const { return components_; }
   // On a root object: changes whenever an object of its tree is made, moved into or out
   // of it, (de)activated or destroyed, or one of their components is added, goes live,
   // stops being so or is destroyed. Values are never reused within a world, so views
@@ -135,7 +140,7 @@ class GameObject {
   std::size_t index_ = 0;  // slot in the world's object list
   std::uint64_t treeVersion_ = 0;
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  Components components_;
   struct Found {
     const std::type_info* type = nullptr;
     void* component = nullptr;  // the T* getComponent<T> returned

@@ -4,58 +4,14 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/block_pool.hpp"
 #include "platform/core/time.hpp"
 
 namespace engine {
-namespace {
 
-// Free blocks by size class (multiples of kGrain up to kLargest); larger frames go to
-// the heap each time. Blocks are kept for reuse: the pool holds at most as many as were
-// ever alive at once. Routines live on the main thread only.
-class FramePool {
- public:
-  static constexpr std::size_t kGrain = 64;
-  static constexpr std::size_t kLargest = 4096;
+void* Routine::promise_type::operator new(std::size_t size) { return takeBlock(size); }
 
-  void* take(std::size_t size) {
-    if (size > kLargest) return ::operator new(size);
-    std::vector<void*>& list = free_[classOf(size)];
-    if (list.empty()) return ::operator new(roundedUp(size));
-    void* block = list.back();
-    list.pop_back();
-    return block;
-  }
-  void give(void* block, std::size_t size) noexcept {
-    if (size > kLargest) {
-      ::operator delete(block);
-      return;
-    }
-    std::vector<void*>& list = free_[classOf(size)];
-    // A full vector grows once; should that fail the block goes back to the heap.
-    try {
-      list.push_back(block);
-    } catch (...) {
-      ::operator delete(block);
-    }
-  }
-
- private:
-  static std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
-  static std::size_t roundedUp(std::size_t size) { return classOf(size) * kGrain; }
-  std::array<std::vector<void*>, kLargest / kGrain + 1> free_;
-};
-
-// Never destroyed: a frame may be freed during the program's own teardown.
-FramePool& framePool() {
-  static FramePool& pool = *new FramePool;
-  return pool;
-}
-
-}  // namespace
-
-void* Routine::promise_type::operator new(std::size_t size) { return framePool().take(size); }
-
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { framePool().give(frame, size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { giveBlock(frame, size); }
 
 void WaitFor::await_suspend(Routine::Handle h) {
   Routine::promise_type& p = h.promise();

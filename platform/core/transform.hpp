@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/block_pool.hpp"
 #include "platform/core/math.hpp"
 
 namespace engine {
@@ -27,7 +28,8 @@ class Transform {
   Transform* parent() const { return parent_; }
   // Reparents (nullptr: to the root). worldPositionStays keeps the world pose.
   void setParent(Transform* parent, bool worldPositionStays = true);
-  const std::vector<Transform*>& children() const { return children_; }
+  using Children = std::vector<Transform*, PoolAllocator<Transform*>>;
+  const Children& children() const { return children_; }
   std::size_t childCount() const { return children_.size(); }
   Transform* child(std::size_t index) const { return children_.at(index); }
   // A descendant by name, or by a path of names separated by '/'; nullptr when absent.
@@ -84,7 +86,7 @@ class Transform {
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  Children children_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1.0f};

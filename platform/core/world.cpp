@@ -88,6 +88,8 @@ GameObject& World::cloneTree(const GameObject& original, Transform* parent) {
   // activeSelf before children, so that their activeInHierarchy is right.
   copy.activeSelf_ = original.activeSelf_;
   copy.activeInHierarchy_ = copy.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  copy.components_.reserve(original.components_.size());
+  copy.transform_.children_.reserve(original.transform_.children_.size());
   for (const auto& c : original.components_) {
     if (c->destroyed_) continue;
     if (!c->cloner_) {
@@ -223,9 +225,9 @@ void World::refreshActivity(GameObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) refreshComponent(*o.components_[i]);
   // Copy: a hook may reparent children. Most objects have a few, copied without
   // allocating: pooled objects are shown and hidden all the time.
-  const std::vector<Transform*>& live = o.transform_.children_;
+  const Transform::Children& live = o.transform_.children_;
   std::array<Transform*, 16> few;
-  std::vector<Transform*> many;
+  Transform::Children many;
   std::span<Transform* const> children;
   if (live.size() <= few.size()) {
     std::copy(live.begin(), live.end(), few.begin());

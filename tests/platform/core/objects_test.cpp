@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,45 @@ TEST(ApplicationPauseTest, ReachesActiveEnabledBehavioursOnly) {
   world.applicationPaused(false);
   EXPECT_EQ(on.heard, (std::vector<bool>{true, false}));
   EXPECT_TRUE(off.heard.empty());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Components of any size and alignment, copied with their templates over reused storage.
+struct Small : Component {
+  int value = 0;
+};
+struct Large : Component {
+  std::array<double, 300> values{};
+};
+struct OverAligned : Component {
+  alignas(64) float lanes[16] = {};
+};
+
+TEST_F(ObjectsTest, CopiesMadeOverTheStorageOfDestroyedOnesKeepTheirSettings) {
+  GameObject& original = world.createTemplate("item");
+  original.addComponent<Small>().value = 7;
+  original.addComponent<Large>().values.back() = 2.5;
+  original.addComponent<OverAligned>().lanes[15] = 3;
+  for (int i = 0; i < 12; ++i) world.createTemplate("part", &original.transform());
+  for (int round = 0; round < 3; ++round) {
+    std::vector<GameObject*> copies;
+    for (int i = 0; i < 4; ++i) copies.push_back(&world.instantiate(original));
+    for (GameObject* copy : copies) {
+      EXPECT_EQ(copy->getComponent<Small>()->value, 7);
+      EXPECT_EQ(copy->getComponent<Large>()->values.back(), 2.5);
+      const OverAligned* aligned = copy->getComponent<OverAligned>();
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(aligned->lanes) % 64, 0u);
+      EXPECT_EQ(aligned->lanes[15], 3);
+      EXPECT_EQ(copy->transform().childCount(), 12u);
+      world.destroy(*copy);
+    }
+    world.frame(1.0 / 60);
+  }
 }
 
 }  // namespace
