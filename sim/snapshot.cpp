@@ -35,7 +35,7 @@ constexpr std::size_t kLogLines = 20;
 
 nlohmann::json vec(engine::Vec3 v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
 
-nlohmann::json lastLines(const std::deque<std::string>& lines) {
+nlohmann::json lastLines(const engine::Log::Lines& lines) {
   nlohmann::json out = nlohmann::json::array();
   const std::size_t from = lines.size() > kLogLines ? lines.size() - kLogLines : 0;
   for (std::size_t i = from; i < lines.size(); ++i) out.push_back(lines[i]);

@@ -5,12 +5,19 @@
 namespace engine {
 namespace {
 
-void keep(std::deque<std::string>& lines, std::string_view line) {
-  if (lines.size() == Log::kKeptLines) lines.pop_front();
-  lines.emplace_back(line);
+void keep(Log::Lines& lines, std::string_view line) {
+  if (lines.size() < Log::kKeptLines) {
+    lines.emplace_back(line);
+    return;
+  }
+  // The oldest line's string takes the new one: its room is reused.
+  std::string reused = std::move(lines.front());
+  lines.pop_front();
+  reused.assign(line);
+  lines.push_back(std::move(reused));
 }
 
-bool anyContains(const std::deque<std::string>& lines, std::string_view text) {
+bool anyContains(const Log::Lines& lines, std::string_view text) {
   for (const auto& l : lines)
     if (l.find(text) != std::string::npos) return true;
   return false;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/block_pool.hpp"
+
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
@@ -15,6 +17,8 @@ enum class LogLevel { Info, Warning, Error };
 class Log {
  public:
   static constexpr std::size_t kKeptLines = 200;
+  // Game code logs in steady play: the kept lines reuse their storage.
+  using Lines = std::deque<std::string, PoolAllocator<std::string>>;
 
   void info(std::string_view line) { write(LogLevel::Info, line); }
   void warning(std::string_view line) { write(LogLevel::Warning, line); }
@@ -29,15 +33,15 @@ class Log {
   // Echo engine lines to stderr (on by default; tests and the simulator turn it off).
   void setEcho(bool on) { echo_ = on; }
 
-  const std::deque<std::string>& lines() const { return lines_; }
-  const std::deque<std::string>& debugLines() const { return debugLines_; }
+  const Lines& lines() const { return lines_; }
+  const Lines& debugLines() const { return debugLines_; }
   bool contains(std::string_view text) const;  // any kept engine line contains text
   bool debugContains(std::string_view text) const;
   void clear();
 
  private:
-  std::deque<std::string> lines_;
-  std::deque<std::string> debugLines_;
+  Lines lines_;
+  Lines debugLines_;
   bool debugEnabled_ = false;
   bool echo_ = true;
 };
