@@ -18,6 +18,13 @@ struct ColliderRecord;
 
 class ContactTracker {
  public:
+  // Room for many more touching pairs than a run has, so a step never grows the lists.
+  static constexpr std::size_t kRoom = 256;
+  ContactTracker() {
+    previous_.reserve(kRoom);
+    current_.reserve(kRoom);
+    events_.reserve(kRoom);
+  }
   // Reads this step's touching pairs and works out the events against the last step's.
   void collect(btDispatcher& dispatcher);
   // Hands the events to behaviours. Records may leave (or be released) meanwhile.

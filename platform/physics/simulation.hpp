@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/block_pool.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/contacts.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -39,6 +40,10 @@ inline Vec3 toVec3(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat toQuat(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 struct ColliderRecord {
+  // Colliders join and leave with every instantiated item: records reuse their storage.
+  static void* operator new(std::size_t size) { return takeBlock(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { giveBlock(p, size); }
+
   Simulation* sim = nullptr;
   Collider* collider = nullptr;  // null once the component is gone
   Transform* transform = nullptr;  // its object's, kept at hand for the per-step checks
