@@ -145,7 +145,8 @@ class GameObject {
     const std::type_info* type = nullptr;
     void* component = nullptr;  // the T* getComponent<T> returned
   };
-  mutable std::array<Found, 4> found_{};
+  // Room for every type one pass asks of an object (the UI's draw order asks six).
+  mutable std::array<Found, 8> found_{};
   mutable std::uint8_t nextFound_ = 0;
 };
 
