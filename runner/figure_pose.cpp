@@ -20,6 +20,8 @@ void apply(engine::Transform* joint, engine::Vec3 degrees) {
 
 void FigurePose::start() {
   animator_ = gameObject().getComponent<engine::Animator>();
+  flags_.reset();
+  if (animator_) flags_.emplace(*animator_);
   engine::Transform& t = transform();
   hips_ = t.find("hips");
   torso_ = t.find("hips/torso");
@@ -30,10 +32,26 @@ void FigurePose::start() {
   if (hips_) current_.hipsHeight = hips_->localPosition().y;
 }
 
-FigurePose::Pose FigurePose::targetPose(const engine::Animator& a, float phase) {
+FigurePose::Flags::Flags(const engine::Animator& a)
+    : play(a, "play"),
+      die(a, "die"),
+      jump(a, "jump"),
+      nam(a, "nam"),
+      downhavevan(a, "downhavevan"),
+      van(a, "van"),
+      bay(a, "bay"),
+      flylong(a, "flylong"),
+      muvinftoright(a, "muvinftoright"),
+      phaitruot(a, "phaitruot"),
+      muvingtolef(a, "muvingtolef"),
+      traitruot(a, "traitruot"),
+      cash(a, "cash"),
+      cut(a, "cut") {}
+
+FigurePose::Pose FigurePose::targetPose(const Flags& a, float phase) {
   Pose p;
   const float swing = std::sin(phase);
-  const bool running = a.getBool("play") && !a.getBool("die");
+  const bool running = a.play.get() && !a.die.get();
   if (running) {
     // Legs and arms swing in opposition; the body bobs twice per stride.
     p.legLeft = {40 * swing, 0, 0};
@@ -46,14 +64,14 @@ FigurePose::Pose FigurePose::targetPose(const engine::Animator& a, float phase) 
     p.armLeft = {0, 0, -6 - 2 * swing};
     p.armRight = {0, 0, 6 + 2 * swing};
   }
-  if (a.getBool("jump")) {
+  if (a.jump.get()) {
     p.legLeft = {-70, 0, 0};
     p.legRight = {-40, 0, 0};
     p.armLeft = {-150, 0, -20};
     p.armRight = {-150, 0, 20};
     p.hipsHeight = 1.0f;
   }
-  if (a.getBool("nam") || a.getBool("downhavevan")) {
+  if (a.nam.get() || a.downhavevan.get()) {
     p.hips = {50, 0, 0};
     p.torso = {40, 0, 0};
     p.legLeft = p.legRight = {-110, 0, 0};
@@ -61,7 +79,7 @@ FigurePose::Pose FigurePose::targetPose(const engine::Animator& a, float phase) 
     p.armRight = {-60, 0, 30};
     p.hipsHeight = 0.45f;
   }
-  if (a.getBool("van")) {
+  if (a.van.get()) {
     p.hips.y = 50;  // side-on, as riders stand on a board
     p.legLeft = {-15, 0, -12};
     p.legRight = {15, 0, 12};
@@ -69,20 +87,20 @@ FigurePose::Pose FigurePose::targetPose(const engine::Animator& a, float phase) 
     p.armRight = {0, 0, 70};
     p.hipsHeight = 0.82f;
   }
-  if (a.getBool("bay") || a.getBool("flylong")) {
+  if (a.bay.get() || a.flylong.get()) {
     p.hips = {70, 0, 0};
     p.legLeft = {10 * swing, 0, 0};
     p.legRight = {-10 * swing, 0, 0};
     p.armLeft = p.armRight = {-170, 0, 0};
   }
   // Lane changes lean into the move (positive z turns the figure's top toward -x).
-  if (a.getBool("muvinftoright") || a.getBool("phaitruot")) p.hips.z = -18;
-  if (a.getBool("muvingtolef") || a.getBool("traitruot")) p.hips.z = 18;
-  if (a.getBool("cash") || a.getBool("cut")) {
+  if (a.muvinftoright.get() || a.phaitruot.get()) p.hips.z = -18;
+  if (a.muvingtolef.get() || a.traitruot.get()) p.hips.z = 18;
+  if (a.cash.get() || a.cut.get()) {
     p.armLeft = {-170, 0, -25};
     p.armRight = {-170, 0, 25};
   }
-  if (a.getBool("die")) {
+  if (a.die.get()) {
     p.hips = {-80, 0, 0};
     p.armLeft = {-90, 0, -60};
     p.armRight = {-90, 0, 60};
@@ -97,7 +115,7 @@ void FigurePose::lateUpdate() {
   if (!animator_ || !animator_->enabled()) return;
   const float dt = time().deltaTime;
   phase_ = std::fmod(phase_ + kTwoPi * kStridesPerSecond * dt, kTwoPi);
-  const Pose target = targetPose(*animator_, phase_);
+  const Pose target = targetPose(*flags_, phase_);
   const float k = 1 - std::exp(-kEaseRate * dt);
   current_.hipsHeight += (target.hipsHeight - current_.hipsHeight) * k;
   current_.hips = ease(current_.hips, target.hips, k);

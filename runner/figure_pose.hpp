@@ -5,11 +5,13 @@
 // "torso", "armleft", "armright" under it) and "legleft", "legright" under "hips".
 // Joints ease toward their target angles, so changes of pose blend over a few frames.
 
+#include <optional>
+
+#include "platform/anim/animator.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/math.hpp"
 
 namespace engine {
-class Animator;
 class Transform;
 }  // namespace engine
 
@@ -30,8 +32,14 @@ class FigurePose : public engine::Behaviour {
     engine::Vec3 armLeft{0.0f}, armRight{0.0f};
     engine::Vec3 legLeft{0.0f}, legRight{0.0f};
   };
+  // The animator's bools a pose reads, each looked up once (read every frame).
+  struct Flags {
+    explicit Flags(const engine::Animator& a);
+    engine::AnimatorBool play, die, jump, nam, downhavevan, van, bay, flylong, muvinftoright, phaitruot,
+        muvingtolef, traitruot, cash, cut;
+  };
   // The target pose for the animator's parameters at run-cycle phase (radians).
-  static Pose targetPose(const engine::Animator& animator, float phase);
+  static Pose targetPose(const Flags& a, float phase);
 
  protected:
   void start() override;
@@ -39,6 +47,7 @@ class FigurePose : public engine::Behaviour {
 
  private:
   engine::Animator* animator_ = nullptr;
+  std::optional<Flags> flags_;  // of animator_
   engine::Transform* hips_ = nullptr;
   engine::Transform* torso_ = nullptr;
   engine::Transform* armLeft_ = nullptr;

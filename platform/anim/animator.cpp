@@ -45,6 +45,15 @@ void Animator::setInteger(std::string_view name, int value) { store(integers_, n
 float Animator::getFloat(std::string_view name) const { return lookup(floats_, name, 0.0f); }
 void Animator::setFloat(std::string_view name, float value) { store(floats_, name, value); }
 
+bool AnimatorBool::get() const {
+  if (!value_) {
+    const auto it = animator_->bools_.find(name_);
+    if (it == animator_->bools_.end()) return false;
+    value_ = &it->second;
+  }
+  return *value_;
+}
+
 void Animator::setTrigger(std::string_view name) {
   if (!triggers_.contains(name)) triggers_.emplace(name);
 }

@@ -34,6 +34,7 @@ class Animator : public Behaviour {
   void setFloat(std::string_view name, float value);
 
   // Every parameter set so far, by name (for tools that show the animator's state).
+  // Entries are never removed: readers (AnimatorBool) keep them.
   const std::map<std::string, bool, std::less<>>& bools() const { return bools_; }
   const std::map<std::string, int, std::less<>>& integers() const { return integers_; }
   const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
@@ -71,6 +72,7 @@ class Animator : public Behaviour {
   void update() override;
 
  private:
+  friend class AnimatorBool;
   static constexpr int kGoals = 2;
   static int index(IKGoal goal) { return static_cast<int>(goal); }
   template <class T>
@@ -87,6 +89,20 @@ class Animator : public Behaviour {
   float stateTime_ = 0;
   Vec3 ikPositions_[kGoals]{};
   float ikWeights_[kGoals]{};
+};
+
+// One bool parameter of one animator, for code that reads it every frame (a figure's
+// pose): the name is looked up only until the parameter is first set, then the read is
+// one load. The name must outlive the reader (a literal), and the reader its animator.
+class AnimatorBool {
+ public:
+  AnimatorBool(const Animator& animator, std::string_view name) : animator_(&animator), name_(name) {}
+  bool get() const;
+
+ private:
+  const Animator* animator_;
+  std::string_view name_;
+  mutable const bool* value_ = nullptr;  // the animator's entry, once there is one
 };
 
 }  // namespace engine

@@ -101,5 +101,21 @@ TEST_F(AnimatorTest, CopiesKeepParametersAndStateButRestartTheClock) {
   EXPECT_TRUE(a.getBool("play")) << "the copy's parameters are its own";
 }
 
+TEST_F(AnimatorTest, ABoolReaderFollowsItsParameterFromBeforeItIsFirstSet) {
+  const AnimatorBool jump(animator, "jump");
+  EXPECT_FALSE(jump.get()) << "a parameter never set reads as false";
+  EXPECT_TRUE(animator.bools().empty()) << "reading sets nothing";
+  animator.setInteger("jump", 1);
+  animator.setTrigger("jump");
+  EXPECT_FALSE(jump.get()) << "another kind's parameter of that name is not it";
+  for (bool value : {true, false, true}) {
+    animator.setBool("jump", value);
+    EXPECT_EQ(jump.get(), value);
+  }
+  animator.setBool("roll", false);  // more entries do not move the one it reads
+  animator.setBool("air", true);
+  EXPECT_TRUE(jump.get());
+}
+
 }  // namespace
 }  // namespace engine
