@@ -8,6 +8,20 @@
 namespace engine {
 namespace {
 
+// Under AddressSanitizer every block goes back to the heap, so a use after the end of an
+// object, a component or a routine is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReuse = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kReuse = false;
+#else
+constexpr bool kReuse = true;
+#endif
+#else
+constexpr bool kReuse = true;
+#endif
+
 // Free blocks by size class (multiples of kGrain up to kLargest); larger ones go to the
 // heap each time. An empty class is refilled with a slab of blocks made at once, so a
 // pool still warming up (a run whose item count keeps rising) seldom reaches the heap.
@@ -18,7 +32,7 @@ class BlockPool {
   static constexpr std::size_t kSlabBytes = 16384;
 
   void* take(std::size_t size) {
-    if (size > kLargest) return ::operator new(size);
+    if (!kReuse || size > kLargest) return ::operator new(size);
     SizeClass& c = classes_[classOf(size)];
     if (c.free.empty()) refill(c, roundedUp(size));
     void* block = c.free.back();
@@ -26,7 +40,7 @@ class BlockPool {
     return block;
   }
   void give(void* block, std::size_t size) noexcept {
-    if (size > kLargest) {
+    if (!kReuse || size > kLargest) {
       ::operator delete(block);
       return;
     }
