@@ -152,7 +152,16 @@ class Simulation {
     return owned;
   }
 
-  btDefaultCollisionConfiguration config_;
+  // Pools for a world of this size (under 20 touching pairs at a time), not Bullet's 4,096
+  // manifolds and algorithms, some 4 MB written through at start. A pool that runs
+  // out takes from the heap.
+  static btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+  btDefaultCollisionConfiguration config_{poolSizes()};
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
