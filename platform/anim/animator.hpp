@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/block_pool.hpp"
 #include "platform/core/math.hpp"
 
 namespace engine {
@@ -22,6 +23,11 @@ enum class IKGoal { LeftHand, RightHand };
 
 class Animator : public Behaviour {
  public:
+  // Game code sets parameters for the first time all through a run: their entries come
+  // from the pool.
+  template <class T>
+  using Table = std::map<std::string, T, std::less<>, PoolAllocator<std::pair<const std::string, T>>>;
+
   Animator() = default;
   // Copies settings, parameters and the state name; the copy's state clock starts at 0.
   Animator(const Animator& other);
@@ -35,9 +41,9 @@ class Animator : public Behaviour {
 
   // Every parameter set so far, by name (for tools that show the animator's state).
   // Entries are never removed: readers (AnimatorBool) keep them.
-  const std::map<std::string, bool, std::less<>>& bools() const { return bools_; }
-  const std::map<std::string, int, std::less<>>& integers() const { return integers_; }
-  const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
+  const Table<bool>& bools() const { return bools_; }
+  const Table<int>& integers() const { return integers_; }
+  const Table<float>& floats() const { return floats_; }
 
   void setTrigger(std::string_view name);
   void resetTrigger(std::string_view name);
@@ -75,13 +81,10 @@ class Animator : public Behaviour {
   friend class AnimatorBool;
   static constexpr int kGoals = 2;
   static int index(IKGoal goal) { return static_cast<int>(goal); }
-  template <class T>
-  using Table = std::map<std::string, T, std::less<>>;
-
   Table<bool> bools_;
   Table<int> integers_;
   Table<float> floats_;
-  std::set<std::string, std::less<>> triggers_;
+  std::set<std::string, std::less<>, PoolAllocator<std::string>> triggers_;
   bool applyRootMotion_ = false;
   float speed_ = 1.0f;
   std::string state_;
