@@ -8,6 +8,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/desktop/nine_slice.hpp"
 #include "platform/desktop/radial_fill.hpp"
 #include "platform/media/sprite_store.hpp"
 #include "platform/ui/button.hpp"
@@ -230,6 +231,11 @@ void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const R
     rect.max = rect.min + fitted;
   }
   const float fill = image.fillAmount();
+  if (s && image.sliceBorder > 0 && image.fillMethod == FillMethod::None) {
+    nineSlice(rect, image.sliceSize, image.sliceBorder / s->size, slices_);
+    for (const SliceQuad& q : slices_) addQuad(toScreen, q.min, q.max, q.uvMin, q.uvMax, color);
+    return;
+  }
   if (image.fillMethod == FillMethod::None || fill >= 1.0f) {
     addQuad(toScreen, rect.min, rect.max, {0, 1}, {1, 0}, color);
     return;

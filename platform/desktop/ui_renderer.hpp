@@ -1,7 +1,7 @@
 #pragma once
 // Draws the world's UI over the 3D frame, in the order of platform/ui/draw_order.hpp:
 // panels, images (sprites from platform/media/sprite_store.hpp, horizontal, vertical and
-// radial fills, kept aspect), button tints and keyboard focus rings, the graphics of
+// radial fills, kept aspect, nine-slices), button tints and keyboard focus rings, the graphics of
 // sliders and scroll views (clipped to their views with the scissor), and text from a
 // distance-field glyph atlas.
 // Everything goes into one vertex buffer per frame, drawn in as few batches as the
@@ -17,6 +17,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "platform/desktop/font_atlas.hpp"
+#include "platform/desktop/nine_slice.hpp"
 #include "platform/desktop/gl_program.hpp"
 #include "platform/desktop/text_layout.hpp"
 #include "platform/graphics/color.hpp"
@@ -90,6 +91,7 @@ class UiRenderer {
   std::vector<Batch> batches_;
   std::vector<GlyphQuad> glyphs_;
   std::vector<Vec2> fan_;
+  std::vector<SliceQuad> slices_;
   const UiElement* current_ = nullptr;
   int drawCalls_ = 0;
   std::string error_;

@@ -62,10 +62,16 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 //   Horizontal / Vertical  the fillAmount fraction of the rect, from fillOrigin
 //   Radial360              a pie slice of 360 x fillAmount degrees around the centre,
 //                          from fillOrigin, clockwise or not
+// With a slice border (and no fill) the sprite is a nine-slice: its corners, sliceBorder
+// sprite pixels square, are drawn sliceSize canvas units square (less when the rect is
+// smaller), its edges stretch along one axis and its middle along both; a rounded card
+// with its shadow is then one small picture at any size.
 class Image : public Graphic {
  public:
   std::string sprite;
   bool preserveAspect = false;
+  float sliceBorder = 0;
+  float sliceSize = 0;
   FillMethod fillMethod = FillMethod::None;
   FillOrigin fillOrigin = FillOrigin::Left;
   bool fillClockwise = true;

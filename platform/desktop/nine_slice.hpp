@@ -1,0 +1,23 @@
+#pragma once
+// The quads of a nine-slice UI image (platform/ui/graphic.hpp): fixed corners, edges
+// stretched along one axis, the middle along both.
+
+#include <vector>
+
+#include "platform/core/math.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace engine {
+
+struct SliceQuad {
+  Vec2 min, max;      // in the rect's units, y up
+  Vec2 uvMin, uvMax;  // texture coordinates at min and at max (v runs down the picture)
+};
+
+// Fills `quads` (cleared first) for `rect`: corners `corner` units square, each at most
+// half the rect on its axis, so a small rect shows its corners shrunk rather than
+// overlapped; uvBorder is the corners' share of the picture on each axis. Pieces of no
+// size are left out.
+void nineSlice(const Rect& rect, float corner, Vec2 uvBorder, std::vector<SliceQuad>& quads);
+
+}  // namespace engine

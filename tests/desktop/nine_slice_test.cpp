@@ -1,0 +1,49 @@
+#include "platform/desktop/nine_slice.hpp"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+float area(const std::vector<SliceQuad>& quads) {
+  float sum = 0;
+  for (const SliceQuad& q : quads) sum += (q.max.x - q.min.x) * (q.max.y - q.min.y);
+  return sum;
+}
+
+// The bottom-left corner keeps its size and shows the picture's bottom-left corner; the
+// middle stretches over the rest; together the pieces tile the rect.
+TEST(NineSliceTest, CornersKeepTheirSizeAndThePiecesTileTheRect) {
+  std::vector<SliceQuad> quads;
+  nineSlice(Rect{{10, 20}, {210, 120}}, 30, {0.25f, 0.25f}, quads);
+  ASSERT_EQ(quads.size(), 9u);
+  EXPECT_FLOAT_EQ(area(quads), 200 * 100);
+  const SliceQuad& corner = quads.front();
+  EXPECT_EQ(corner.min, (Vec2{10, 20}));
+  EXPECT_EQ(corner.max, (Vec2{40, 50}));
+  EXPECT_EQ(corner.uvMin, (Vec2{0, 1}));
+  EXPECT_EQ(corner.uvMax, (Vec2{0.25f, 0.75f}));
+  const SliceQuad& middle = quads[4];
+  EXPECT_EQ(middle.min, (Vec2{40, 50}));
+  EXPECT_EQ(middle.max, (Vec2{180, 90}));
+  EXPECT_EQ(middle.uvMin, (Vec2{0.25f, 0.75f}));
+  EXPECT_EQ(middle.uvMax, (Vec2{0.75f, 0.25f}));
+  EXPECT_EQ(quads.back().uvMax, (Vec2{1, 0}));
+}
+
+// A rect smaller than two corners shrinks them to half its side instead of folding them
+// over each other; the empty middle row is left out.
+TEST(NineSliceTest, ASmallRectShrinksItsCorners) {
+  std::vector<SliceQuad> quads;
+  nineSlice(Rect{{0, 0}, {100, 40}}, 30, {0.25f, 0.25f}, quads);
+  EXPECT_EQ(quads.size(), 6u);
+  EXPECT_FLOAT_EQ(area(quads), 100 * 40);
+  for (const SliceQuad& q : quads) {
+    EXPECT_GE(q.min.y, 0);
+    EXPECT_LE(q.max.y, 40);
+  }
+  EXPECT_EQ(quads.front().max, (Vec2{30, 20}));
+}
+
+}  // namespace
+}  // namespace engine
