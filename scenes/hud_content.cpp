@@ -8,6 +8,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/shape_layout.hpp"
 #include "platform/ui/slider.hpp"
+#include "scenes/icons.hpp"
 #include "scenes/ui_kit.hpp"
 #include "shell/autoscale.hpp"
 #include "shell/inthepanelpause.hpp"
@@ -42,8 +43,7 @@ void buildScoreCards(GameObject& hud, UImanager& ui) {
     if (inthepanelpause* p = inthepanelpause::pauses) p->pause();
   });
   engine::ui::markKey(pause, engine::KeyRole::Back);
-  for (float x : {-13.0f, 13.0f})
-    quiet(engine::ui::makePanel(pause.gameObject(), "bar", Layout::at(Anchor::Centre, {x, 4}, {14, 40}), kCream));
+  icon(pause.gameObject(), "bars", Layout::at(Anchor::Centre, {0, 4}, {52, 52}), icons::kPause, kCream);
   ui.BtnPause = &pause.gameObject();
 }
 
@@ -51,16 +51,17 @@ struct TimerLook {
   const char* panel;
   const char* slider;
   const char* label;
+  const char* picture;
   Color color;
 };
 
 void buildTimers(GameObject& hud, UImanager& ui) {
   const TimerLook looks[] = {
-      {"panelsliderhut", "timeriteamhut", "MAGNET", Color::hex(0xe63946)},
-      {"panelsliderx2", "timeriteamx2", "2X COINS", kGold},
-      {"panelslidergiay", "timeriteamgiay", "SNEAKERS", Color::hex(0x7ed957)},
-      {"panelsliderbay", "timeriteambay", "JETPACK", Color::hex(0xff7f11)},
-      {"panelslidervan", "timeriteam", "BOARD", Color::hex(0x17bebb)},
+      {"panelsliderhut", "timeriteamhut", "MAGNET", icons::kMagnet, Color::hex(0xe63946)},
+      {"panelsliderx2", "timeriteamx2", "2X COINS", icons::kDoubleCoins, kGold},
+      {"panelslidergiay", "timeriteamgiay", "SNEAKERS", icons::kSneakers, Color::hex(0x7ed957)},
+      {"panelsliderbay", "timeriteambay", "JETPACK", icons::kJetpack, Color::hex(0xff7f11)},
+      {"panelslidervan", "timeriteam", "BOARD", icons::kBoard, Color::hex(0x17bebb)},
   };
   GameObject* panels[5];
   engine::Slider* sliders[5];
@@ -69,7 +70,7 @@ void buildTimers(GameObject& hud, UImanager& ui) {
     GameObject& panel =
         card(hud, look.panel, Layout::at(Anchor::TopLeft, {20, -184.0f - 58.0f * static_cast<float>(i)}, {300, 50}),
              kCard, 10);
-    disc(panel, "icon", Layout::at(Anchor::Left, {10, 0}, {30, 30}), look.color);
+    icon(panel, "icon", Layout::at(Anchor::Left, {6, 0}, {40, 40}), look.picture);
     text(panel, "label", Layout::at(Anchor::Left, {50, 10}, {200, 24}), look.label, 16, kCream,
          engine::TextAlignment::MiddleLeft);
     sliders[i] = &engine::ui::makeSlider(panel, look.slider, Layout::at(Anchor::Left, {50, -10}, {234, 12}), kTrack,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/button.hpp"
@@ -16,6 +17,7 @@
 #include "scenes/privacy_content.hpp"
 #include "scenes/reward_content.hpp"
 #include "scenes/shop_content.hpp"
+#include "scenes/icons.hpp"
 #include "scenes/ui_kit.hpp"
 #include "shell/delaystart.hpp"
 #include "shell/howtoplay.hpp"
@@ -46,6 +48,21 @@ GameObject& shaped(GameObject& o, const Layout& tall, const Layout& wide) {
   return o;
 }
 
+// Shows one object while another is hidden, and hides it while that one shows.
+class ShownUnless : public engine::Behaviour {
+ public:
+  ShownUnless(GameObject& shown, GameObject& unless) : shown_(shown), unless_(unless) {}
+
+ protected:
+  void update() override {
+    if (shown_.activeSelf() == unless_.activeSelf()) shown_.setActive(!unless_.activeSelf());
+  }
+
+ private:
+  GameObject& shown_;
+  GameObject& unless_;
+};
+
 // A count on a dark card: an icon, then the number.
 engine::Text& countCard(GameObject& parent, const char* name, const Layout& tall, const Layout& wide,
                         void (*icon)(GameObject&, const Layout&)) {
@@ -54,10 +71,7 @@ engine::Text& countCard(GameObject& parent, const char* name, const Layout& tall
   return text(c, name, inset(16, 0), "0", 34, kCream, engine::TextAlignment::MiddleRight);
 }
 
-void boardIcon(GameObject& parent, const Layout& layout) {
-  GameObject& icon = card(parent, "boardicon", layout, Color::hex(0x17bebb), 8);
-  quiet(engine::ui::makePanel(icon, "stripe", Layout::at(Anchor::Centre, {0, 0}, {layout.size.x, 6}), kCream));
-}
+void boardIcon(GameObject& parent, const Layout& layout) { icon(parent, "boardicon", layout, icons::kBoard); }
 
 constexpr float kLetterStep = 92;
 
@@ -212,13 +226,12 @@ void buildSettings(GameObject& root, UImanager& ui, inthepanelpause& pause) {
   engine::Button& sound = button(body, "changesound", Layout::at(Anchor::Top, {0, -150}, {440, 120}), "", kSunset,
                                  onController(&UImanager::changesound));
   engine::ui::markKey(sound, engine::KeyRole::Main);
-  GameObject& speaker = engine::ui::makeGroup(sound.gameObject(), "speaker", Layout::at(Anchor::Left, {40, 4}, {70, 70}))
+  // The speaker with its waves, or crossed out while the controller shows the sound-off mark.
+  GameObject& speaker = engine::ui::makeGroup(sound.gameObject(), "speaker", Layout::at(Anchor::Left, {36, 4}, {80, 80}))
                             .gameObject();
-  quiet(engine::ui::makePanel(speaker, "box", Layout::at(Anchor::Left, {4, 0}, {22, 28}), kCream));
-  quiet(engine::ui::makePanel(speaker, "cone", Layout::at(Anchor::Left, {24, 0}, {22, 54}), kCream));
-  GameObject& off = engine::ui::makePanel(speaker, "notshowsound", Layout::at(Anchor::Centre, {0, 0}, {86, 12}), kAlarm)
-                        .gameObject();
-  off.transform().setEulerAngles({0, 0, 45});
+  GameObject& on = icon(speaker, "soundon", Layout::fill(), icons::kSoundOn, kCream).gameObject();
+  GameObject& off = icon(speaker, "notshowsound", Layout::fill(), icons::kSoundOff, kCream).gameObject();
+  speaker.addComponent<ShownUnless>(on, off);
   ui.notshowsound = &off;
   ui.showsown = &text(sound.gameObject(), "showsown", Layout::at(Anchor::Right, {-36, 4}, {260, 60}), "Sound On", 40,
                       Color::white(), engine::TextAlignment::MiddleRight);
@@ -281,6 +294,11 @@ const char* const kMissionTexts[missionsettings::kMissions] = {
     "Continue with keys",     "Pick up 2 coin magnets",  "Score over 2500",        "Collect over 200 coins",
     "Pick up 5 coin magnets", "Finish the board",
 };
+// What each mission is about, as a picture beside its buy button.
+const char* const kMissionPictures[missionsettings::kMissions] = {
+    icons::kMagnet, icons::kKey, icons::kSneakers, icons::kKey, icons::kKey,
+    icons::kMagnet, icons::kSneakers, icons::kCoin, icons::kMagnet, icons::kBox,
+};
 const int kMissionPrices[missionsettings::kMissions] = {500, 800, 1200, 1500, 2000, 2500, 3000, 4000, 5000, 8000};
 
 GameObject& buildMissions(GameObject& root, missionsettings& rules) {
@@ -296,6 +314,7 @@ GameObject& buildMissions(GameObject& root, missionsettings& rules) {
          kSunset, engine::TextAlignment::MiddleLeft);
     text(entry, "about", Layout::at(Anchor::TopLeft, {20, -44}, {500, 44}), kMissionTexts[i], 30, kInk,
          engine::TextAlignment::MiddleLeft);
+    icon(entry, "picture", Layout::at(Anchor::BottomLeft, {20, 12}, {84, 84}), kMissionPictures[i]);
     auto& sale = entry.addComponent<buymission>();
     sale.missionnumb = i + 1;
     engine::Button& buy = button(entry, "buymission", Layout::at(Anchor::BottomRight, {-16, 12}, {230, 84}), "",

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "ads/watch_video_caller.hpp"
+#include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "platform/ui/slider.hpp"
+#include "scenes/icons.hpp"
 #include "scenes/ui_kit.hpp"
 #include "shell/buyads.hpp"
 #include "shell/canvatbuyshop.hpp"
@@ -31,11 +33,11 @@ constexpr float kTabTop = -104;
 constexpr float kPageTop = -200;
 constexpr float kButtonHeight = 84;
 
-// A row of the shop: a coloured mark, a name, a line under it, and a buy button.
-GameObject& shopRow(GameObject& page, const char* name, float top, const char* title, Color mark, const char* price,
-                    std::function<void()> buy) {
+// A row of the shop: the item's picture, a name, a line under it, and a buy button.
+GameObject& shopRow(GameObject& page, const char* name, float top, const char* title, const char* picture,
+                    const char* price, std::function<void()> buy) {
   GameObject& row = card(page, name, Layout::at(Anchor::Top, {0, top}, {540, 110}), kPaper, 12);
-  disc(row, "mark", Layout::at(Anchor::Left, {14, 0}, {56, 56}), mark);
+  icon(row, "mark", Layout::at(Anchor::Left, {12, 0}, {64, 64}), picture);
   text(row, "title", Layout::at(Anchor::TopLeft, {84, -10}, {260, 40}), title, 28, kInk,
        engine::TextAlignment::MiddleLeft);
   engine::Button& b = button(row, std::string(name) + "buy", Layout::at(Anchor::Right, {-14, 4}, {170, kButtonHeight}), "", kGo, std::move(buy), 26);
@@ -46,9 +48,9 @@ GameObject& shopRow(GameObject& page, const char* name, float top, const char* t
 }
 
 // Upgrade rows keep their "Slider" and "txtseo" where the controller looks for them.
-GameObject& upgradeRow(GameObject& page, const char* name, float top, const char* title, Color mark,
-                       void (UImanager::*buy)()) {
-  GameObject& row = shopRow(page, name, top, title, mark, "500", onController(buy));
+GameObject& upgradeRow(GameObject& page, const char* name, float top, const char* title, const char* picture,
+                       Color mark, void (UImanager::*buy)()) {
+  GameObject& row = shopRow(page, name, top, title, picture, "500", onController(buy));
   engine::Transform* price = row.transform().find(std::string(name) + "buy/txtseo");
   price->setParent(&row.transform(), false);
   engine::ui::apply(*price->gameObject().getComponent<engine::RectTransform>(),
@@ -65,6 +67,25 @@ struct Tabs {
   }
 };
 
+// Marks the tab of the page on show, whoever showed it (a tab, or the menu reopening
+// the shop where it was left): the selected tab in the accent colour, the rest dark.
+class TabMarks : public engine::Behaviour {
+ public:
+  TabMarks(std::vector<GameObject*> pages, std::vector<engine::Image*> tabs) : pages_(std::move(pages)), tabs_(std::move(tabs)) {}
+
+ protected:
+  void update() override {
+    std::size_t selected = tabs_.size();
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+      if (pages_[i]->activeInHierarchy()) selected = i;
+    for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->color = i == selected ? kSunset : kCardSolid;
+  }
+
+ private:
+  std::vector<GameObject*> pages_;  // each tab's page, in order
+  std::vector<engine::Image*> tabs_;
+};
+
 GameObject& page(GameObject& body, const char* name) {
   return engine::ui::makeGroup(body, name, Layout::fill())
       .gameObject();
@@ -73,12 +94,16 @@ GameObject& page(GameObject& body, const char* name) {
 constexpr float kRowStep = 120;
 
 void buildUpgrades(UImanager& ui, GameObject& p) {
-  ui.imgjetpack = &upgradeRow(p, "imgjetpack", kPageTop, "JETPACK", Color::hex(0xff7f11), &UImanager::BuyitemJetpack);
+  ui.imgjetpack = &upgradeRow(p, "imgjetpack", kPageTop, "JETPACK", icons::kJetpack, Color::hex(0xff7f11),
+                             &UImanager::BuyitemJetpack);
   ui.imgSuperSneakers =
-      &upgradeRow(p, "imgSuperSneakers", kPageTop - kRowStep, "SNEAKERS", Color::hex(0x7ed957), &UImanager::BuyitemSuperSneakers);
+      &upgradeRow(p, "imgSuperSneakers", kPageTop - kRowStep, "SNEAKERS", icons::kSneakers,
+                 Color::hex(0x7ed957), &UImanager::BuyitemSuperSneakers);
   ui.imgSuperMagnet =
-      &upgradeRow(p, "imgSuperMagnet", kPageTop - 2 * kRowStep, "MAGNET", Color::hex(0xe63946), &UImanager::BuyitemSuperMagnet);
-  ui.imgX2Coin = &upgradeRow(p, "imgX2Coin", kPageTop - 3 * kRowStep, "2X COINS", kGold, &UImanager::BuyitemX2);
+      &upgradeRow(p, "imgSuperMagnet", kPageTop - 2 * kRowStep, "MAGNET", icons::kMagnet,
+                 Color::hex(0xe63946), &UImanager::BuyitemSuperMagnet);
+  ui.imgX2Coin = &upgradeRow(p, "imgX2Coin", kPageTop - 3 * kRowStep, "2X COINS", icons::kDoubleCoins, kGold,
+                             &UImanager::BuyitemX2);
 }
 
 engine::Text& ownedLine(GameObject& row) {
@@ -87,37 +112,41 @@ engine::Text& ownedLine(GameObject& row) {
 }
 
 void buildItems(UImanager& ui, GameObject& p) {
-  GameObject& board = shopRow(p, "imgHoverboard", kPageTop, "HOVERBOARD", Color::hex(0x17bebb), "300",
+  GameObject& board = shopRow(p, "imgHoverboard", kPageTop, "HOVERBOARD", icons::kBoard, "300",
                               onController(&UImanager::ClicBuyHoverboardInShop));
   ui.counHoverboard = &ownedLine(board);
-  GameObject& head = shopRow(p, "imgheadstart", kPageTop - kRowStep, "HEADSTART", Color::hex(0xff7f11), "2000",
+  GameObject& head = shopRow(p, "imgheadstart", kPageTop - kRowStep, "HEADSTART", icons::kWings, "2000",
                              onController(&UImanager::ClicBuyHesdstart));
   ui.showyouhaveHeadstar = &ownedLine(head);
-  GameObject& box = shopRow(p, "MysteryBox", kPageTop - 2 * kRowStep, "MYSTERY BOX", kAlarm, "500",
+  GameObject& box = shopRow(p, "MysteryBox", kPageTop - 2 * kRowStep, "MYSTERY BOX", icons::kBox, "500",
                             onController(&UImanager::ClicBuyMysteryBox));
   text(box, "about", Layout::at(Anchor::BottomLeft, {84, 14}, {260, 30}), "opens at once", 20, kInk.withAlpha(0.7f),
        engine::TextAlignment::MiddleLeft, false);
 }
 
-void boardShape(GameObject& parent, const char* name, Color color) {
-  GameObject& b = engine::ui::makeGroup(parent, name, Layout::fill()).gameObject();
-  GameObject& deck = card(b, "deck", Layout::at(Anchor::Bottom, {0, 60}, {200, 56}), color, 24);
-  quiet(engine::ui::makePanel(deck, "stripe", Layout::at(Anchor::Centre, {0, 0}, {170, 10}), kCream));
-}
-
-struct Look {
+struct Board {
   const char* name;
+  const char* title;
   Color color;
 };
-constexpr Look kCharacters[] = {{"nvchinh", Color::hex(0xa4161a)}, {"nvgirl", Color::hex(0x8e44ad)},
-                                {"nvgau", Color::hex(0x8b5a2b)}};
-constexpr Look kBoards[] = {{"vanchinh", Color::hex(0x17bebb)}, {"vantron", Color::hex(0xe8843c)},
-                            {"vancamap", Color::hex(0x7ed957)}};
+constexpr Board kBoards[] = {{"vanchinh", "CLASSIC", Color::hex(0x17bebb)},
+                             {"vantron", "SUNSET", Color::hex(0xe8843c)},
+                             {"vancamap", "SHARK", Color::hex(0x7ed957)}};
+
+// A board's picture on the stage, over its title when it has one.
+void boardShape(GameObject& parent, const char* name, Color color, const char* title) {
+  GameObject& b = engine::ui::makeGroup(parent, name, Layout::fill()).gameObject();
+  icon(b, "deck", Layout::at(Anchor::Bottom, {0, 56}, {220, 110}), icons::board(name, color));
+  if (title) text(b, "name", Layout::at(Anchor::Bottom, {0, 14}, {240, 40}), title, kType.body, kInk);
+}
+
 constexpr float kSlot = 150;
 constexpr float kStripWidth = 380;  // the arrows stand clear on both sides of it
 
-// A strip of three icons with room on both sides, so each can reach the centre.
-GameObject& strip(engine::ScrollView& view, const char* name, const Look (&looks)[3]) {
+// A strip of three pictures with room on both sides, so each can reach the centre. The
+// selected one's "item" turns: a dot going round its rim.
+GameObject& strip(engine::ScrollView& view, const char* name, const char* const (&names)[3],
+                  const std::string (&pictures)[3]) {
   const float viewport = kStripWidth;
   GameObject& content = engine::ui::makeGroup(view.gameObject(), name,
                                               {Vec2{0, 1}, Vec2{0, 1}, Vec2{0, 1}, Vec2{0},
@@ -128,12 +157,13 @@ GameObject& strip(engine::ScrollView& view, const char* name, const Look (&looks
     // Pivoted at its centre, so the centred icon grows in place and stays in the strip.
     Layout at = Layout::at(Anchor::Left, {x, 0}, {84, 84});
     at.pivot = Vec2{0.5f};
-    GameObject& icon = engine::ui::makeGroup(content, looks[i].name, at).gameObject();
-    disc(icon, "ring", Layout::fill(), kCardSolid);
-    GameObject& inner = engine::ui::makeGroup(icon, "item", Layout::fill(14)).gameObject();
-    disc(inner, "face", Layout::fill(), looks[i].color);
-    quiet(engine::ui::makePanel(inner, "tick", Layout::at(Anchor::Top, {0, -6}, {10, 26}), kCream));
-    icon.addComponent<rotaychilditem>();
+    GameObject& slot = engine::ui::makeGroup(content, names[i], at).gameObject();
+    disc(slot, "ring", Layout::fill(), kCardSolid);
+    disc(slot, "face", inset(5, 5), kCream);
+    GameObject& turning = engine::ui::makeGroup(slot, "item", Layout::fill()).gameObject();
+    disc(turning, "tick", Layout::at(Anchor::Top, {0, 0}, {12, 12}), kSunset);
+    icon(slot, "picture", inset(12, 10), pictures[i]);
+    slot.addComponent<rotaychilditem>();
   }
   return content;
 }
@@ -145,11 +175,11 @@ void buildCarousel(GameObject& p) {
   GameObject& models =
       engine::ui::makeGroup(people, "models", Layout::at(Anchor::Bottom, {60, 10}, {240, 240})).gameObject();
   models.transform().setLocalScale({0.7f, 0.7f, 1});
-  characterFigures(models);
+  characterFigures(models, true);
   // Right of the strip buttons, where the character stands.
   GameObject& boards =
       engine::ui::makeGroup(stage, "charactershowvan", Layout::at(Anchor::Bottom, {110, 0}, {300, 190})).gameObject();
-  for (const Look& look : kBoards) boardShape(boards, look.name, look.color);
+  for (const Board& board : kBoards) boardShape(boards, board.name, board.color, board.title);
   boards.setActive(false);
   button(stage, "BTNbuyCharacter", Layout::at(Anchor::TopLeft, {12, -12}, {190, kButtonHeight}), "CHARACTERS",
          kSunset, [&shop] { shop.BTNbuyCharacter(); }, 20);
@@ -162,8 +192,15 @@ void buildCarousel(GameObject& p) {
       false, true);
   shop.panebuyall = &view;
   if (engine::Transform* unused = view.gameObject().transform().find("Content")) unused->gameObject().setActive(false);
-  GameObject& characters = strip(view, "panebuycharacter", kCharacters);
-  GameObject& boardIcons = strip(view, "panebuyvan", kBoards);
+  const char* const heroNames[3] = {kCharacters[0].name, kCharacters[1].name, kCharacters[2].name};
+  const std::string heroPictures[3] = {icons::figure(kCharacters[0]), icons::figure(kCharacters[1]),
+                                       icons::figure(kCharacters[2])};
+  GameObject& characters = strip(view, "panebuycharacter", heroNames, heroPictures);
+  const char* const boardNames[3] = {kBoards[0].name, kBoards[1].name, kBoards[2].name};
+  const std::string boardPictures[3] = {icons::board(kBoards[0].name, kBoards[0].color),
+                                        icons::board(kBoards[1].name, kBoards[1].color),
+                                        icons::board(kBoards[2].name, kBoards[2].color)};
+  GameObject& boardIcons = strip(view, "panebuyvan", boardNames, boardPictures);
   boardIcons.setActive(false);
   view.content = "panebuycharacter";
   engine::Panel& mark = engine::ui::makePanel(view.gameObject(), "Objectcheck", Layout::at(Anchor::Bottom, {0, 0}, {6, 14}),
@@ -211,7 +248,7 @@ void buildPicker(GameObject& p) {
   GameObject& boards = engine::ui::makeGroup(stage, "mainskate", Layout::fill()).gameObject();
   const Color decks[3] = {Color::hex(0x264653), Color::hex(0xe9c46a), Color::hex(0xf4a261)};
   for (int i = 0; i < 3; ++i) {
-    boardShape(boards, ("deck" + std::to_string(i)).c_str(), decks[i]);
+    boardShape(boards, ("deck" + std::to_string(i)).c_str(), decks[i], nullptr);
     picker.skatboards[static_cast<std::size_t>(i)] = &boards.transform().children().back()->gameObject();
   }
   picker.mainchar = &people;
@@ -308,20 +345,26 @@ void buildShop(GameObject& root, UImanager& ui) {
   buildEarnCoins(ui, earn);
 
   const char* labels[] = {"UPGRADES", "ITEMS", "HEROES", "OUTFITS", "COINS"};
+  std::vector<engine::Image*> tabFaces;
   for (std::size_t i = 0; i < 5; ++i) {
-    const float x = -224 + 112 * static_cast<float>(i);
-    button(body, std::string("tab") + labels[i], Layout::at(Anchor::Top, {x, kTabTop}, {106, kButtonHeight}), labels[i],
-           kCardSolid,
-           [tabs, i, &ui] {
-             if (i == 4) {
-               ui.onpenshopEarm();
-               return;
-             }
-             ui.onpenshop();
-             tabs->show(i);
-           },
-           15);
+    const float x = -230 + 115 * static_cast<float>(i);
+    engine::Button& tab =
+        button(body, std::string("tab") + labels[i], Layout::at(Anchor::Top, {x, kTabTop}, {112, kButtonHeight}),
+               labels[i], kCardSolid,
+               [tabs, i, &ui] {
+                 if (i == 4) {
+                   ui.onpenshopEarm();
+                   return;
+                 }
+                 ui.onpenshop();
+                 tabs->show(i);
+               },
+               kType.caption);
+    tabFaces.push_back(tab.gameObject().getComponent<engine::Image>());
   }
+  std::vector<GameObject*> tabPages = tabs->pages;
+  tabPages.push_back(&earn);
+  body.addComponent<TabMarks>(std::move(tabPages), std::move(tabFaces));
   GameObject& ribbon = body.transform().find("ribbon")->gameObject();
   coinIcon(ribbon, Layout::at(Anchor::Left, {24, 0}, {40, 40}));
   ui.txtcoininshop = &text(ribbon, "txtcoininshop", Layout::at(Anchor::Left, {72, 0}, {150, 50}), "0", 32,

@@ -1,5 +1,7 @@
 #include "scenes/ui_kit.hpp"
 
+#include "scenes/icons.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -46,14 +48,15 @@ Layout band(float y0, float y1, float padX) {
 
 void quiet(engine::Graphic& g) { g.raycastTarget = false; }
 
-// A card with softened corners: three layered rects, each inset a step further on one axis.
+// A card with rounded corners on a soft shadow: one nine-slice picture.
 GameObject& card(GameObject& parent, std::string name, const Layout& layout, Color color, float radius,
                  bool blocks) {
+  icons::registerAll();
   GameObject& group = engine::ui::makeGroup(parent, std::move(name), layout).gameObject();
-  for (auto [dx, dy] : {std::pair{radius, 0.0f}, {0.0f, radius}, {radius * 0.3f, radius * 0.3f}}) {
-    engine::Panel& p = engine::ui::makePanel(group, "shape", inset(dx, dy), color);
-    p.raycastTarget = blocks;
-  }
+  engine::Image& face = engine::ui::makeImage(group, "shape", Layout::fill(), icons::kCard, color);
+  face.sliceBorder = icons::kSliceBorder;
+  face.sliceSize = radius * icons::kSliceBorder / icons::kCardCornerRadius;
+  face.raycastTarget = blocks;
   return group;
 }
 
@@ -71,27 +74,30 @@ engine::Image& disc(GameObject& parent, std::string name, const Layout& layout, 
   return image;
 }
 
-// A coin: a gold disc with a darker rim.
-void coinIcon(GameObject& parent, const Layout& layout) {
-  GameObject& rim = disc(parent, "coinicon", layout, Color::hex(0xc98a12)).gameObject();
-  disc(rim, "face", inset(layout.size.x * 0.12f, layout.size.y * 0.12f), kGold);
+engine::Image& icon(GameObject& parent, std::string name, const Layout& layout, const std::string& sprite,
+                    Color color) {
+  icons::registerAll();
+  engine::Image& image = engine::ui::makeImage(parent, std::move(name), layout, sprite, color);
+  image.preserveAspect = true;
+  quiet(image);
+  return image;
 }
 
-// A key: a ring on a short bar, in the key blue.
-void keyIcon(GameObject& parent, const Layout& layout) {
-  GameObject& icon = engine::ui::makeGroup(parent, "keyicon", layout).gameObject();
-  disc(icon, "bow", {Vec2{0, 0.25f}, Vec2{0.55f, 0.75f}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, kKey);
-  disc(icon, "hole", {Vec2{0.13f, 0.38f}, Vec2{0.42f, 0.62f}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, kInk);
-  quiet(engine::ui::makePanel(icon, "blade", {Vec2{0.5f, 0.42f}, Vec2{1, 0.58f}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, kKey));
-  quiet(engine::ui::makePanel(icon, "tooth", {Vec2{0.8f, 0.25f}, Vec2{0.92f, 0.45f}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, kKey));
-}
+void coinIcon(GameObject& parent, const Layout& layout) { icon(parent, "coinicon", layout, icons::kCoin); }
+void keyIcon(GameObject& parent, const Layout& layout) { icon(parent, "keyicon", layout, icons::kKey); }
 
 engine::Button& button(GameObject& parent, std::string name, const Layout& layout, std::string label, Color color,
                        std::function<void()> onClick, float fontSize) {
+  icons::registerAll();
   engine::ui::ButtonStyle style;
   style.background = color;
   style.fontSize = fontSize;
+  style.sprite = icons::kButton;
   engine::Button& b = engine::ui::makeButton(parent, std::move(name), layout, std::move(label), style, {});
+  // Rounded, on a darker lip along the bottom that reads as depth.
+  auto* face = b.gameObject().getComponent<engine::Image>();
+  face->sliceBorder = icons::kSliceBorder;
+  face->sliceSize = icons::kSliceBorder;
   // The click sounds first, so an operation that silences or leaves the screen still clicks.
   b.onClick.push_back([] {
     if (Soundmanager* sound = Soundmanager::soundmanager) sound->OpenSoundClic();
@@ -99,9 +105,6 @@ engine::Button& button(GameObject& parent, std::string name, const Layout& layou
   if (onClick) b.onClick.push_back(std::move(onClick));
   for (engine::Transform* child : b.gameObject().transform().children())
     if (auto* t = child->gameObject().getComponent<engine::Text>()) t->bold = true;
-  // A darker lip under the button reads as depth.
-  quiet(engine::ui::makePanel(b.gameObject(), "lip", {Vec2{0, 0}, Vec2{1, 0}, Vec2{0.5f, 0}, Vec2{0}, Vec2{0, 8}},
-                              color.scaled(0.7f)));
   return b;
 }
 
@@ -143,21 +146,19 @@ engine::Text& row(GameObject& parent, const char* name, const char* label, float
   return text(line, name, Layout::fill(), "0", size, color, engine::TextAlignment::MiddleRight);
 }
 
-// In the colours of the character's figure in the scene: legs, body, head, and what
-// tells them apart (the boy's cap, the girl's hair, bow and skirt, the bear's ears).
-void figure(GameObject& stage, const CharacterLook& look) {
-  const bool bear = look.name == std::string_view("nvgau");
-  const bool girl = look.name == std::string_view("nvgirl");
+// The character's picture in the colours of its figure in the scene, standing on its name
+// when it has one.
+void figure(GameObject& stage, const CharacterLook& look, const char* title) {
   GameObject& f = engine::ui::makeGroup(stage, look.name, Layout::fill()).gameObject();
-  quiet(engine::ui::makePanel(f, "legs", Layout::at(Anchor::Bottom, {0, 10}, {64, 60}), look.bottom));
-  card(f, "body", Layout::at(Anchor::Bottom, {0, 66}, {96, 92}), look.top, 16);
-  if (girl) quiet(engine::ui::makePanel(f, "skirt", Layout::at(Anchor::Bottom, {0, 62}, {104, 24}), look.accent));
-  if (bear)
-    for (float x : {-34.0f, 34.0f}) disc(f, "ear", Layout::at(Anchor::Bottom, {x, 200}, {32, 32}), look.top);
-  if (girl) disc(f, "hair", Layout::at(Anchor::Bottom, {0, 158}, {84, 84}), kCharacterHair);
-  disc(f, "head", Layout::at(Anchor::Bottom, {0, 150}, {76, 76}), look.skin);
-  const Color mark = girl ? look.shoes : look.accent;  // the bow, or the cap and the snout
-  quiet(engine::ui::makePanel(f, "mark", Layout::at(Anchor::Bottom, {0, 214}, {bear ? 30.0f : 84.0f, 16}), mark));
+  icon(f, "picture", Layout::at(Anchor::Bottom, {0, title ? 40.0f : 8.0f}, {134, 200}), icons::figure(look));
+  if (title) text(f, "name", Layout::at(Anchor::Bottom, {0, 0}, {240, 42}), title, kType.heading, kInk);
+}
+
+const char* characterTitle(std::string_view name) {
+  if (name == "nvchinh") return "MILO";
+  if (name == "nvgirl") return "TESS";
+  if (name == "nvgau") return "BRUNO";
+  return nullptr;
 }
 
 std::function<void()> onController(void (UImanager::*operation)()) {
@@ -166,8 +167,8 @@ std::function<void()> onController(void (UImanager::*operation)()) {
   };
 }
 
-void characterFigures(GameObject& stage) {
-  for (const CharacterLook& look : kCharacters) figure(stage, look);
+void characterFigures(GameObject& stage, bool named) {
+  for (const CharacterLook& look : kCharacters) figure(stage, look, named ? characterTitle(look.name) : nullptr);
 }
 
 // ---- Modal cards kept clear of the banner ----

@@ -1,10 +1,11 @@
 #pragma once
 // The look of the game's 2D screens, shared by every UI builder: the palette, cards
-// with softened corners, bold labels, icons, buttons with a lip, modal screen cards and
+// with rounded corners and a soft shadow, bold labels, icons, buttons with a lip, modal screen cards and
 // the flat character figures.
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/graphics/color.hpp"
 #include "platform/ui/builders.hpp"
@@ -39,6 +40,18 @@ inline constexpr Color kTrack = Color::hex(0x1a0f08);
 
 inline constexpr const char* kDisc = "hud_disc";
 
+// One type scale for every screen, in canvas units; a text's box stands a little taller
+// than its size (a line is 1.164 em).
+struct TypeScale {
+  float display = 100;  // the countdown, a new high score
+  float title = 46;     // a screen's ribbon, the main button
+  float heading = 34;   // buttons, names, lines that announce
+  float body = 24;      // sentences, labels, small buttons
+  float caption = 18;   // small print under a name
+  float number = 36;    // counts, prices, scores
+};
+inline constexpr TypeScale kType;
+
 // Registers the soft-edged white disc sprite the icons tint (once per process).
 void registerDisc();
 // Stretched over the parent, dx and dy in from its sides.
@@ -47,13 +60,16 @@ Layout inset(float dx, float dy);
 Layout band(float y0, float y1, float padX);
 // The graphic lets the pointer through.
 void quiet(engine::Graphic& g);
-// A card with softened corners; blocks: it takes the pointer.
+// A card with rounded corners (radius in canvas units) on a soft shadow; blocks: it takes the pointer.
 engine::GameObject& card(engine::GameObject& parent, std::string name, const Layout& layout, Color color, float radius,
                          bool blocks = false);
 // A bold, unwrapped label.
 engine::Text& text(engine::GameObject& parent, std::string name, const Layout& layout, std::string value, float size,
                    Color color, engine::TextAlignment align = engine::TextAlignment::MiddleCenter, bool bold = true);
 engine::Image& disc(engine::GameObject& parent, std::string name, const Layout& layout, Color color);
+// A picture from the sprite store (scenes/icons.hpp) in its proportions, taking no pointer.
+engine::Image& icon(engine::GameObject& parent, std::string name, const Layout& layout, const std::string& sprite,
+                    Color color = Color::white());
 void coinIcon(engine::GameObject& parent, const Layout& layout);
 void keyIcon(engine::GameObject& parent, const Layout& layout);
 engine::Button& button(engine::GameObject& parent, std::string name, const Layout& layout, std::string label,
@@ -70,10 +86,13 @@ engine::Text& row(engine::GameObject& parent, const char* name, const char* labe
                   Color color);
 // Calls an operation of the scene's controller, when there is one.
 std::function<void()> onController(void (UImanager::*operation)());
-// One character as flat shapes filling stage, named by its look.
-void figure(engine::GameObject& stage, const CharacterLook& look);
-// The three characters by their item names.
-void characterFigures(engine::GameObject& stage);
+// One character's picture filling stage, the group named by its look; over its title
+// when given one.
+void figure(engine::GameObject& stage, const CharacterLook& look, const char* title = nullptr);
+// What a player calls the character of that item name; nullptr for another name.
+const char* characterTitle(std::string_view name);
+// The three characters by their item names, with their titles when named.
+void characterFigures(engine::GameObject& stage, bool named = false);
 
 // ---- Modal cards kept clear of the banner (the shop, missions, reward and privacy screens) ----
 // Keeps a screenCard's card centred above the banner's strip, scaled down (never up) to fit

@@ -8,6 +8,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/graphics/mesh_renderer.hpp"
+#include "platform/media/sprite_store.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -123,11 +124,15 @@ TEST_F(GameSceneTest, EachCharacterLooksTheSameInTheSceneAndOnTheScreens) {
     for (const auto& o : engine.world().objects()) {
       if (o->name() != name || !o->transform().parent()) continue;
       if (o->transform().parent()->gameObject().name() == "player") chest = o->findChild("hips/torso/chest");
-      if (o->transform().parent()->gameObject().name() == "Lischaracter") picture = o->findChild("body/shape");
+      if (o->transform().parent()->gameObject().name() == "Lischaracter") picture = o->findChild("picture");
     }
     ASSERT_TRUE(chest && picture) << name;
-    EXPECT_EQ(chest->getComponent<engine::MeshRenderer>()->material.color, picture->getComponent<engine::Panel>()->color)
-        << name;
+    const engine::Bitmap* painted = engine::sprites().find(picture->getComponent<engine::Image>()->sprite);
+    ASSERT_NE(painted, nullptr) << name;
+    const std::uint8_t* shirt = painted->pixel(painted->width / 2, painted->height * 55 / 100);
+    const engine::Color chestColor = chest->getComponent<engine::MeshRenderer>()->material.color;
+    const float wanted[3] = {chestColor.r, chestColor.g, chestColor.b};
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(shirt[c] / 255.0f, wanted[c], 1.0f / 255) << name << " component " << c;
   }
 }
 
