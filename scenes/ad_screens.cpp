@@ -19,6 +19,7 @@
 #include "platform/ui/builders.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "scenes/ui_kit.hpp"
 #include "shell/managerdata.hpp"
 
 namespace railrun {
@@ -67,12 +68,11 @@ engine::GameObject& makeAdManagerTemplate(engine::World& world) {
 
 void registerAdLoadingResource() { AdLoadWarning::resource = makeAdLoading; }
 
+// As high as the buttons under it and as wide as their row; the video offer's colour,
+// as in the shop.
 void addWatchVideoButton(engine::GameObject& parent) {
-  engine::ui::ButtonStyle style;
-  style.background = Color::hex(0x3fae5a);
-  style.fontSize = 24;
-  auto& button = engine::ui::makeButton(parent, "watchvideo", Layout::at(Anchor::Bottom, {0, 164}, {360, 80}),
-                                        "WATCH AD  +100 COINS", style);
+  auto& button = kit::button(parent, "watchvideo", Layout::at(Anchor::Bottom, {-5, 162}, {530, 110}),
+                             "WATCH AD  +100 COINS", kit::kSunset, {}, kit::kType.heading);
   auto& caller = button.gameObject().addComponent<WatchVideoCaller>();
   caller.onReward = [](int amount) {
     if (managerdata::manager) managerdata::manager->savecoin(amount);  // adds to the balance

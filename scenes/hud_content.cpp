@@ -130,7 +130,7 @@ void buildContinue(GameObject& root, UImanager& ui) {
 }
 
 void buildResults(GameObject& root, UImanager& ui) {
-  GameObject& body = keepClearOfBanner(screenCard(root, "panellost", {600, 680}, "RUN OVER", &ui.panellost));
+  GameObject& body = keepClearOfBanner(screenCard(root, "panellost", {600, 720}, "RUN OVER", &ui.panellost));
   ui.yourcoinmuvingnow = &row(body, "yourcoinmuvingnow", "SCORE", 120, 80, 64, kInk);
   ui.yourcoinnow = &row(body, "yourcoinnow", "COINS", 206, 64, 48, Color::hex(0xc98a12));
   ui.yourcoinmuving = &row(body, "yourcoinmuving", "BEST", 276, 56, 38, kSunset);
@@ -183,10 +183,13 @@ void buildMysteryBox(GameObject& root, UImanager& ui) {
   engine::Panel& back = engine::ui::makePanel(root, "panelbox", Layout::fill(), Color::hex(0x1a0f08, 0.93f));
   GameObject& panel = back.gameObject();
   ui.panelbox = &panel;
-  ui.showtexbox = &text(panel, "showtexbox", Layout::at(Anchor::Top, {0, -90}, {680, 80}), "MYSTERY BOX", 56, kGold)
-                       .gameObject();
+  // Its own card like every screen's: a dark one, where the prize's gold rays read.
+  GameObject& body =
+      keepClearOfBanner(card(panel, "boxcard", Layout::at(Anchor::Centre, {0, 0}, {600, 680}), kCardSolid, 22, true));
+  GameObject& ribbon = card(body, "ribbon", {Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 1}, Vec2{0}, Vec2{0, 92}}, kSunset, 22);
+  ui.showtexbox = &text(ribbon, "showtexbox", Layout::fill(), "MYSTERY BOX", kType.title, Color::white()).gameObject();
 
-  GameObject& rays = engine::ui::makeGroup(panel, "showieffcts", Layout::at(Anchor::Centre, {0, 40}, {520, 520})).gameObject();
+  GameObject& rays = engine::ui::makeGroup(body, "showieffcts", Layout::at(Anchor::Centre, {0, 40}, {520, 520})).gameObject();
   for (int i = 0; i < 6; ++i) {
     engine::Panel& ray = engine::ui::makePanel(rays, "ray", Layout::at(Anchor::Centre, {0, 0}, {520, 40}), kGold.withAlpha(0.35f));
     quiet(ray);
@@ -195,18 +198,18 @@ void buildMysteryBox(GameObject& root, UImanager& ui) {
   rays.setActive(false);
   ui.showieffcts = &rays;
 
-  engine::Button& box = button(panel, "box", Layout::at(Anchor::Centre, {0, 55}, {240, 190}), "", kAlarm,
+  engine::Button& box = button(body, "box", Layout::at(Anchor::Centre, {0, 55}, {240, 190}), "", Color::white(),
                                onController(&UImanager::tabtothebox));
   engine::ui::markKey(box, engine::KeyRole::Main);
   GameObject& b = box.gameObject();
-  quiet(engine::ui::makePanel(b, "lid", Layout::at(Anchor::Top, {0, 24}, {272, 60}), Color::hex(0xb83a2f)));
-  quiet(engine::ui::makePanel(b, "ribbon", Layout::at(Anchor::Centre, {0, 12}, {40, 250}), kGold));
-  quiet(engine::ui::makePanel(b, "band", Layout::at(Anchor::Top, {0, 24}, {272, 22}), kGold));
-  text(b, "hint", Layout::at(Anchor::Bottom, {0, -56}, {300, 40}), "TAP THE BOX", 26, kCream);
+  b.getComponent<engine::Image>()->color = Color::clear();  // the picture is the box
+  icon(b, "picture", Layout::at(Anchor::Centre, {0, 12}, {250, 250}), icons::kBox);
+  text(b, "hint", Layout::at(Anchor::Bottom, {0, -56}, {300, 40}), "TAP THE BOX", kType.body, kCream);
 
-  engine::Text& prize = text(panel, "yourrandumitembox", Layout::at(Anchor::Bottom, {0, 200}, {680, 70}), "", 50, kGold);
+  engine::Text& prize =
+      text(body, "yourrandumitembox", Layout::at(Anchor::Bottom, {0, 180}, {560, 70}), "", kType.title, kGold);
   engine::Button& collect = button(prize.gameObject(), "closebox", Layout::at(Anchor::Bottom, {0, -140}, {360, 100}),
-                                   "COLLECT", kGo, onController(&UImanager::tabtoclosebox), 40);
+                                   "COLLECT", kGo, onController(&UImanager::tabtoclosebox), kType.heading);
   engine::ui::markKey(collect, engine::KeyRole::Main);  // drawn over the box: Enter collects once the prize shows
   prize.gameObject().setActive(false);
   ui.yourrandumitembox = &prize;

@@ -153,6 +153,24 @@ void gear(Painter& p) {
   p.erasing = false;
 }
 
+void video(Painter& p) {
+  p.roundedRect({10, 22}, {118, 98}, 12, Color::hex(0x3b2418));
+  p.roundedRect({18, 30}, {110, 90}, 6, Color::hex(0xe8843c));
+  p.polygon(std::vector<Vec2>{{52, 40}, {84, 60}, {52, 80}}, Color::white());
+  p.roundedRect({44, 100}, {84, 108}, 3, Color::hex(0x3b2418));
+}
+
+void train(Painter& p) {
+  const Color body = Color::hex(0xe8843c), dark = Color::hex(0x3b2418);
+  p.roundedRect({22, 10}, {106, 108}, 22, body);
+  p.roundedRect({32, 22}, {96, 58}, 8, Color::hex(0x9fd8ff));
+  p.roundedRect({22, 66}, {106, 74}, 2, kCream);  // the livery stripe
+  p.circle({40, 88}, 8, Color::hex(0xfff1a8));
+  p.circle({88, 88}, 8, Color::hex(0xfff1a8));
+  p.line({38, 108}, {30, 122}, 7, dark);
+  p.line({90, 108}, {98, 122}, 7, dark);
+}
+
 // A white rounded rect over a soft shadow, the face inset to leave the shadow room.
 void cardPicture(Painter& p) {
   constexpr float size = 2 * kSliceBorder, r = kCardCornerRadius;
@@ -200,6 +218,8 @@ void registerAll() {
     p.line({98, 30}, {30, 98}, 18, Color::white());
   });
   icon(kSettings, gear);
+  icon(kVideo, video);
+  icon(kTrain, train);
   store(kCard, 2 * kSliceBorder, 2 * kSliceBorder, cardPicture);
   store(kButton, 2 * kSliceBorder, 2 * kSliceBorder, buttonPicture);
 }

@@ -26,6 +26,9 @@ inline constexpr const char* kSoundOff = "icon_sound_off";
 inline constexpr const char* kPause = "icon_pause";
 inline constexpr const char* kClose = "icon_close";
 inline constexpr const char* kSettings = "icon_settings";
+// In colour: a video to watch, and the front of a train for the game's sister apps.
+inline constexpr const char* kVideo = "icon_video";
+inline constexpr const char* kTrain = "icon_train";
 
 // The kit's nine-slices: white, tinted by their images. A card's face is inset within its
 // picture by kCardInset (shares of the corner) to leave room for its shadow.

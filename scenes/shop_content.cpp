@@ -284,7 +284,7 @@ void buildEarnCoins(UImanager& ui, GameObject& p) {
   float top = kPageTop;
   for (const Promoted& app : kPromoted) {
     GameObject& row = card(p, app.name, Layout::at(Anchor::Top, {0, top}, {540, 110}), kPaper, 12);
-    disc(row, "icon", Layout::at(Anchor::Left, {14, 0}, {56, 56}), kSunset);
+    icon(row, "icon", Layout::at(Anchor::Left, {12, 0}, {64, 64}), icons::kTrain);
     text(row, "title", Layout::at(Anchor::TopLeft, {84, -12}, {300, 40}), app.title, 26, kInk,
          engine::TextAlignment::MiddleLeft);
     text(row, "about", Layout::at(Anchor::BottomLeft, {84, 14}, {300, 30}), "install it for coins", 20,
@@ -304,17 +304,21 @@ void buildEarnCoins(UImanager& ui, GameObject& p) {
     earn.lisapp.push_back(&row);
     top -= kRowStep;
   }
-  engine::Button& video = button(p, "Earm_tovide", Layout::at(Anchor::Top, {0, top}, {540, kButtonHeight}), "WATCH A VIDEO",
-                                 kSunset, [&earn] { earn.Earm_tovide(); }, 28);
+  // A row like the apps': the video's picture, then its button.
+  GameObject& videoRow = card(p, "videorow", Layout::at(Anchor::Top, {0, top}, {540, 110}), kPaper, 12);
+  icon(videoRow, "icon", Layout::at(Anchor::Left, {12, 0}, {64, 64}), icons::kVideo);
+  engine::Button& video = button(videoRow, "Earm_tovide", Layout::at(Anchor::Right, {-14, 4}, {428, kButtonHeight}),
+                                 "WATCH A VIDEO", kSunset, [&earn] { earn.Earm_tovide(); }, kType.heading);
+  top -= kRowStep;
   earn.video = &video.gameObject().addComponent<WatchVideoCaller>();
   earn.video->onReward = [](int amount) {
     if (managerdata::manager) managerdata::manager->savecoin(amount);  // adds to the balance
   };
-  engine::Button& login = button(p, "login", Layout::at(Anchor::Top, {0, top - 92}, {540, kButtonHeight}), "", kCardSolid,
+  engine::Button& login = button(p, "login", Layout::at(Anchor::Top, {0, top}, {540, kButtonHeight}), "", kCardSolid,
                                  [&earn] { earn.login(); }, 28);
   earn.showbtn = &login.gameObject();
   earn.GetEarm = &text(login.gameObject(), "GetEarm", Layout::fill(), "", 26, Color::white());
-  ui.showtextog_facebook = &text(p, "showtextog_facebook", Layout::at(Anchor::Top, {0, top - 182}, {540, 30}), "", 20,
+  ui.showtextog_facebook = &text(p, "showtextog_facebook", Layout::at(Anchor::Top, {0, top - 90}, {540, 30}), "", 20,
                                  kInk.withAlpha(0.7f), engine::TextAlignment::MiddleCenter, false);
   engine::Panel& notice = engine::ui::makePanel(p, "aminnotinternet", Layout::at(Anchor::Top, {0, kPageTop + 10}, {540, 70}),
                                                 kAlarm);
