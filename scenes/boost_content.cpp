@@ -19,6 +19,7 @@
 #include "scenes/pickup_content.hpp"
 #include "scenes/primitives.hpp"
 #include "scenes/sounds.hpp"
+#include "scenes/ui_kit.hpp"
 
 namespace railrun {
 namespace {
@@ -76,12 +77,12 @@ void buildGauge(GameObject& hud, Slideraxspeed& gauge) {
   gauge._kim = &needle;
 
   engine::Text& percent =
-      engine::ui::makeText(dial, "_Showloaddelay", Layout::at(Anchor::Centre, {0, -30}, {120, 40}), "0%", 30, kCream);
+      engine::ui::makeText(dial, "_Showloaddelay", Layout::at(Anchor::Centre, {0, -30}, {120, 40}), "0%", kit::kType.body, kCream);
   percent.bold = true;
   quiet(percent);
   gauge._Showloaddelay = &percent;
   engine::Text& label =
-      engine::ui::makeText(root, "label", Layout::at(Anchor::Bottom, {0, 0}, {kGaugeSize, 30}), "BOOST", 22, kGold);
+      engine::ui::makeText(root, "label", Layout::at(Anchor::Bottom, {0, 0}, {kGaugeSize, 30}), "BOOST", kit::kType.caption, kGold);
   label.bold = true;
   quiet(label);
 

@@ -26,9 +26,9 @@ engine::GameObject& consentPanel(engine::GameObject& card, const char* name, con
                                  const char* label, Color colour) {
   engine::Image& picture = engine::ui::makeImage(card, name, kit::inset(30, 150), "", Color{1, 1, 1, 0});
   engine::GameObject& panel = picture.gameObject();
-  kit::text(panel, "consentstate", Layout::at(Anchor::Left, {205, 0}, {330, 60}), state, 30, kit::kInk,
+  kit::text(panel, "consentstate", Layout::at(Anchor::Left, {205, 0}, {330, 60}), state, kit::kType.body, kit::kInk,
             engine::TextAlignment::MiddleLeft);
-  kit::button(panel, button, Layout::at(Anchor::Left, {60, 0}, {120, 84}), label, colour, {}, 30);
+  kit::button(panel, button, Layout::at(Anchor::Left, {60, 0}, {120, 84}), label, colour, {}, kit::kType.body);
   return panel;
 }
 
@@ -42,7 +42,7 @@ void buildConsentScene(engine::World& world) {
   engine::GameObject& card = kit::screenCard(canvas.gameObject(), "consentcard", {600, 560}, "YOUR ADS", &backdrop);
   auto& consent = card.addComponent<AdsConsentFirstController>();
   engine::Text& question =
-      kit::text(card, "consentquestion", kit::band(0.62f, 0.80f, 40), kQuestion, 28, kit::kInk,
+      kit::text(card, "consentquestion", kit::band(0.62f, 0.80f, 40), kQuestion, kit::kType.body, kit::kInk,
                 engine::TextAlignment::MiddleCenter, false);
   question.wrap = true;
 
@@ -58,7 +58,7 @@ void buildConsentScene(engine::World& world) {
   engine::ui::markKey(untick, engine::KeyRole::Back);
   consent.consenttad_tickpanel->setActive(false);
 
-  kit::text(card, "consentnote", kit::band(0.26f, 0.36f, 40), "Your answer is kept on this device.", 22,
+  kit::text(card, "consentnote", kit::band(0.26f, 0.36f, 40), "Your answer is kept on this device.", kit::kType.caption,
             Color::hex(0x7a6250), engine::TextAlignment::MiddleCenter, false);
   engine::ui::markKey(kit::button(card, "consentok", Layout::at(Anchor::Bottom, {0, 36}, {360, 96}), "OK", kit::kSunset,
                                   on(&AdsConsentFirstController::On_consentokbutton)),

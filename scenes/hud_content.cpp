@@ -27,17 +27,17 @@ using namespace kit;
 
 void buildScoreCards(GameObject& hud, UImanager& ui) {
   GameObject& score = card(hud, "scorecard", Layout::at(Anchor::TopLeft, {20, -20}, {280, 96}), kCard, 14);
-  text(score, "label", band(0.66f, 1, 18), "SCORE", 18, kCream.withAlpha(0.75f), engine::TextAlignment::MiddleLeft);
-  ui.cointxt = &text(score, "cointxt", band(0, 0.72f, 18), "000000", 52, kCream, engine::TextAlignment::MiddleRight);
+  text(score, "label", band(0.66f, 1, 18), "SCORE", kType.caption, kCream.withAlpha(0.75f), engine::TextAlignment::MiddleLeft);
+  ui.cointxt = &text(score, "cointxt", band(0, 0.72f, 18), "000000", kType.title, kCream, engine::TextAlignment::MiddleRight);
 
   GameObject& best = card(hud, "bestcard", Layout::at(Anchor::TopLeft, {20, -124}, {300, 44}), kCard, 10);
-  text(best, "label", inset(16, 0), "TO BEST", 18, kCream.withAlpha(0.75f), engine::TextAlignment::MiddleLeft);
-  ui.gettex = &text(best, "gettex", inset(16, 0), "000", 26, kGold, engine::TextAlignment::MiddleRight);
+  text(best, "label", inset(16, 0), "TO BEST", kType.caption, kCream.withAlpha(0.75f), engine::TextAlignment::MiddleLeft);
+  ui.gettex = &text(best, "gettex", inset(16, 0), "000", kType.body, kGold, engine::TextAlignment::MiddleRight);
 
   GameObject& coins = card(hud, "coincard", Layout::at(Anchor::TopRight, {-116, -20}, {220, 96}), kCard, 14);
   coinIcon(coins, Layout::at(Anchor::Left, {16, -8}, {46, 46}));
-  text(coins, "label", band(0.66f, 1, 18), "COINS", 18, kCream.withAlpha(0.75f), engine::TextAlignment::MiddleRight);
-  ui.coinmain = &text(coins, "coinmain", band(0, 0.72f, 18), "000", 46, kGold, engine::TextAlignment::MiddleRight);
+  text(coins, "label", band(0.66f, 1, 18), "COINS", kType.caption, kCream.withAlpha(0.75f), engine::TextAlignment::MiddleRight);
+  ui.coinmain = &text(coins, "coinmain", band(0, 0.72f, 18), "000", kType.title, kGold, engine::TextAlignment::MiddleRight);
 
   engine::Button& pause = button(hud, "pause", Layout::at(Anchor::TopRight, {-20, -26}, {84, 84}), "", kSunset, [] {
     if (inthepanelpause* p = inthepanelpause::pauses) p->pause();
@@ -71,7 +71,7 @@ void buildTimers(GameObject& hud, UImanager& ui) {
         card(hud, look.panel, Layout::at(Anchor::TopLeft, {20, -184.0f - 58.0f * static_cast<float>(i)}, {300, 50}),
              kCard, 10);
     icon(panel, "icon", Layout::at(Anchor::Left, {6, 0}, {40, 40}), look.picture);
-    text(panel, "label", Layout::at(Anchor::Left, {50, 10}, {200, 24}), look.label, 16, kCream,
+    text(panel, "label", Layout::at(Anchor::Left, {50, 10}, {200, 24}), look.label, kType.caption, kCream,
          engine::TextAlignment::MiddleLeft);
     sliders[i] = &engine::ui::makeSlider(panel, look.slider, Layout::at(Anchor::Left, {50, -10}, {234, 12}), kTrack,
                                          look.color, 0, 100, 0);
@@ -92,7 +92,7 @@ void buildTimers(GameObject& hud, UImanager& ui) {
 void buildContinue(GameObject& root, UImanager& ui) {
   GameObject& body = keepClearOfBanner(screenCard(root, "panelseleckey", {600, 680}, "CONTINUE?", &ui.panelseleckey));
   ui.showhighscoreinpanellost =
-      &text(body, "showhighscoreinpanellost", Layout::at(Anchor::Top, {0, -98}, {520, 30}), "BEST SCORE: 0", 22, kInk.withAlpha(0.6f));
+      &text(body, "showhighscoreinpanellost", Layout::at(Anchor::Top, {0, -98}, {520, 30}), "BEST SCORE: 0", kType.caption, kInk.withAlpha(0.6f));
 
   GameObject& ring = engine::ui::makeGroup(body, "ring", Layout::at(Anchor::Top, {0, -140}, {200, 200})).gameObject();
   disc(ring, "track", Layout::fill(), Color::hex(0xf0dcc0));
@@ -101,65 +101,65 @@ void buildContinue(GameObject& root, UImanager& ui) {
   fill.fillOrigin = engine::FillOrigin::Top;
   ui._imgslidercicle = &fill;
   disc(ring, "hole", inset(22, 22), kCream);
-  ui.showdelay = &text(ring, "showdelay", Layout::fill(), "5", 104, kInk);
+  ui.showdelay = &text(ring, "showdelay", Layout::fill(), "5", kType.display, kInk);
 
   ui.timerforkey = &engine::ui::makeSlider(body, "timerforkey", Layout::at(Anchor::Top, {0, -362}, {460, 16}),
                                            Color::hex(0xf0dcc0), kSunset, 0, 100, 100);
 
   GameObject& keys = engine::ui::makeGroup(body, "keys", Layout::at(Anchor::Top, {0, -382}, {520, 64})).gameObject();
-  text(keys, "havelabel", {Vec2{0}, Vec2{0.5f, 1}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, "YOU HAVE", 22, kInk.withAlpha(0.7f),
+  text(keys, "havelabel", {Vec2{0}, Vec2{0.5f, 1}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, "YOU HAVE", kType.body, kInk.withAlpha(0.7f),
        engine::TextAlignment::MiddleLeft);
   keyIcon(keys, Layout::at(Anchor::Left, {132, 0}, {56, 40}));
-  ui.yourkey = &text(keys, "yourkey", {Vec2{0}, Vec2{0.5f, 1}, Vec2{0.5f}, Vec2{-12, 0}, Vec2{0}}, "0", 44, kInk,
+  ui.yourkey = &text(keys, "yourkey", {Vec2{0}, Vec2{0.5f, 1}, Vec2{0.5f}, Vec2{-12, 0}, Vec2{0}}, "0", kType.number, kInk,
                      engine::TextAlignment::MiddleRight);
-  text(keys, "costlabel", {Vec2{0.5f, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{12, 0}, Vec2{0}}, "COST", 22,
+  text(keys, "costlabel", {Vec2{0.5f, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{12, 0}, Vec2{0}}, "COST", kType.body,
        kInk.withAlpha(0.7f), engine::TextAlignment::MiddleLeft);
-  ui.yourkeyneed = &text(keys, "yourkeyneed", {Vec2{0.5f, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, "1", 44,
+  ui.yourkeyneed = &text(keys, "yourkeyneed", {Vec2{0.5f, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, "1", kType.number,
                          kSunset, engine::TextAlignment::MiddleRight);
 
   // The use-keys button comes first among the card's buttons: it is the one to press.
   engine::Button& useKeys = button(body, "ontheseleckey", Layout::at(Anchor::Bottom, {0, 44}, {440, 110}), "USE KEYS",
-                                   kGo, onController(&UImanager::ontheseleckey), 46);
+                                   kGo, onController(&UImanager::ontheseleckey), kType.title);
   engine::ui::markKey(useKeys, engine::KeyRole::Main);
   // The offer has no decline (it runs out by itself); Esc dismisses the notice. It sits
   // between the keys row and USE KEYS, clear of both.
   engine::Button& notice = button(body, "notinapkey", Layout::at(Anchor::Bottom, {0, 168}, {520, 60}),
-                                  "NOT ENOUGH KEYS", kAlarm, onController(&UImanager::Hidenotinnapkey), 28);
+                                  "NOT ENOUGH KEYS", kAlarm, onController(&UImanager::Hidenotinnapkey), kType.body);
   engine::ui::markKey(notice, engine::KeyRole::Back);
   ui.notinapkey = &notice.gameObject();
 }
 
 void buildResults(GameObject& root, UImanager& ui) {
   GameObject& body = keepClearOfBanner(screenCard(root, "panellost", {600, 720}, "RUN OVER", &ui.panellost));
-  ui.yourcoinmuvingnow = &row(body, "yourcoinmuvingnow", "SCORE", 120, 80, 64, kInk);
-  ui.yourcoinnow = &row(body, "yourcoinnow", "COINS", 206, 64, 48, Color::hex(0xc98a12));
-  ui.yourcoinmuving = &row(body, "yourcoinmuving", "BEST", 276, 56, 38, kSunset);
+  ui.yourcoinmuvingnow = &row(body, "yourcoinmuvingnow", "SCORE", 120, 80, kType.title, kInk);
+  ui.yourcoinnow = &row(body, "yourcoinnow", "COINS", 206, 64, kType.number, Color::hex(0xc98a12));
+  ui.yourcoinmuving = &row(body, "yourcoinmuving", "BEST", 276, 56, kType.number, kSunset);
 
   GameObject& wallet = card(body, "wallet", {Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 1}, Vec2{0, -350}, Vec2{-80, 76}},
                             Color::hex(0xf0dcc0), 14);
   coinIcon(wallet, Layout::at(Anchor::Left, {20, 0}, {44, 44}));
-  ui.yourcoin = &text(wallet, "yourcoin", {Vec2{0}, Vec2{0.5f, 1}, Vec2{0.5f}, Vec2{-16, 0}, Vec2{0}}, "0", 36, kInk,
+  ui.yourcoin = &text(wallet, "yourcoin", {Vec2{0}, Vec2{0.5f, 1}, Vec2{0.5f}, Vec2{-16, 0}, Vec2{0}}, "0", kType.number, kInk,
                       engine::TextAlignment::MiddleRight);
   keyIcon(wallet, Layout::at(Anchor::Centre, {40, 0}, {52, 38}));
-  ui.yourkeytxt = &text(wallet, "yourkeytxt", {Vec2{0.5f, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{-20, 0}, Vec2{0}}, "0", 36,
+  ui.yourkeytxt = &text(wallet, "yourkeytxt", {Vec2{0.5f, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{-20, 0}, Vec2{0}}, "0", kType.number,
                         kInk, engine::TextAlignment::MiddleRight);
 
   engine::Button& again = button(body, "Playagainshowhide", Layout::at(Anchor::Bottom, {80, 36}, {360, 110}),
-                                 "PLAY AGAIN", kGo, onController(&UImanager::playAgain), 46);
+                                 "PLAY AGAIN", kGo, onController(&UImanager::playAgain), kType.title);
   ui.Playagainshowhide = &engine::ui::markKey(again, engine::KeyRole::Main).gameObject();
   // Beside PLAY AGAIN: the ad layer puts its video offer above them.
   button(body, "Again", Layout::at(Anchor::Bottom, {-190, 36}, {160, 110}), "MENU", kCardSolid,
-         onController(&UImanager::Again), 34);
+         onController(&UImanager::Again), kType.heading);
 }
 
 void buildNewHighScore(GameObject& root, UImanager& ui) {
   engine::Panel& back = engine::ui::makePanel(root, "newcoinmaxmung", Layout::fill(), kSunset.withAlpha(0.94f));
   GameObject& panel = back.gameObject();
   GameObject& clear = clearOfBanner(panel, "clear");
-  text(clear, "title", Layout::at(Anchor::Top, {0, -80}, {680, 80}), "NEW HIGH SCORE!", 60, Color::white());
-  ui.newsoccoretxt = &text(clear, "newsoccoretxt", Layout::at(Anchor::Top, {0, -170}, {680, 120}), "0", 100, kCream);
+  text(clear, "title", Layout::at(Anchor::Top, {0, -80}, {680, 80}), "NEW HIGH SCORE!", kType.title, Color::white());
+  ui.newsoccoretxt = &text(clear, "newsoccoretxt", Layout::at(Anchor::Top, {0, -170}, {680, 120}), "0", kType.display, kCream);
   engine::Button& onward = button(clear, "tabtabcontinued", Layout::at(Anchor::Bottom, {0, 24}, {480, 96}),
-                                  "TAP TO CONTINUE", kCardSolid, onController(&UImanager::tabtabcontinued), 38);
+                                  "TAP TO CONTINUE", kCardSolid, onController(&UImanager::tabtabcontinued), kType.heading);
   engine::ui::markKey(onward, engine::KeyRole::Main);
   ui.newcoinmaxmung = &panel;
 

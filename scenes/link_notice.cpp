@@ -67,9 +67,9 @@ void buildLinkNotice(engine::GameObject& root) {
     quiet(t);
     return &t;
   };
-  notice.title = line("linknoticetitle", -10, 28, kGold, true);
-  notice.address = line("linknoticeaddress", -50, 20, kCream, false);
-  notice.note = line("linknoticenote", -88, 20, kCream.withAlpha(0.75f), false);
+  notice.title = line("linknoticetitle", -10, kType.body, kGold, true);
+  notice.address = line("linknoticeaddress", -50, kType.caption, kCream, false);
+  notice.note = line("linknoticenote", -88, kType.caption, kCream.withAlpha(0.75f), false);
   notice.card->setActive(false);
 }
 

@@ -68,7 +68,7 @@ engine::Text& countCard(GameObject& parent, const char* name, const Layout& tall
                         void (*icon)(GameObject&, const Layout&)) {
   GameObject& c = shaped(card(parent, std::string(name) + "card", wide, kCard, 12), tall, wide);
   icon(c, Layout::at(Anchor::Left, {12, 0}, {42, 42}));
-  return text(c, name, inset(16, 0), "0", 34, kCream, engine::TextAlignment::MiddleRight);
+  return text(c, name, inset(16, 0), "0", kType.number, kCream, engine::TextAlignment::MiddleRight);
 }
 
 void boardIcon(GameObject& parent, const Layout& layout) { icon(parent, "boardicon", layout, icons::kBoard); }
@@ -87,10 +87,10 @@ void buildLoading(GameObject& root, UImanager& ui) {
   for (std::size_t i = 0; i < word.size(); ++i) {
     const float x = (static_cast<float>(i) - 3.5f) * kLetterStep;
     text(letters, std::string("letter") + word[i], Layout::at(Anchor::Bottom, {x, -120}, {90, 120}),
-         std::string(1, word[i]), 100, i < 4 ? kSunset : kGold);
+         std::string(1, word[i]), kType.display, i < 4 ? kSunset : kGold);
   }
   title.addComponent<openitrotxt>().load = &letters;
-  text(panel, "hint", Layout::at(Anchor::Bottom, {0, 110}, {600, 40}), "LOADING", 26, kCream.withAlpha(0.7f));
+  text(panel, "hint", Layout::at(Anchor::Bottom, {0, 110}, {600, 40}), "LOADING", kType.body, kCream.withAlpha(0.7f));
   ui.Ontheloading = &engine::ui::makeSlider(panel, "Ontheloading", Layout::at(Anchor::Bottom, {0, 70}, {600, 18}),
                                             Color::hex(0x1a0f08), kSunset, 0, 99, 0);
   makeNativeAdView(panel, {"nativeloading", Layout::at(Anchor::Top, {0, -30}, {600, 190}), NativeAdtype::Levelloading,
@@ -118,10 +118,10 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
   ui.showkey = &countCard(menu, "showkey", topLeft(216, kGap, {190, kCountTall}), topLeft(200, 20, {170, 64}), keyIcon);
   ui.showvan = &countCard(menu, "showvan", topLeft(416, kGap, {128, kCountTall}), topLeft(380, 20, {170, 64}), boardIcon);
   pause.btnbuyvan = &shaped(button(menu, "btnbuyvan", topLeft(560, 12, {80, 80}), "+", kGo,
-                                   onController(&UImanager::openbuyvan), 40)
+                                   onController(&UImanager::openbuyvan), kType.heading)
                                 .gameObject(),
                             topLeft(552, 12, {80, 80}), topLeft(560, 22, {60, 60}));
-  GameObject& title = text(menu, "title", Layout::at(Anchor::Top, {0, -150}, {900, 140}), "RAIL RUN", 120, kCardSolid)
+  GameObject& title = text(menu, "title", Layout::at(Anchor::Top, {0, -150}, {900, 140}), "RAIL RUN", kType.logo, kCardSolid)
                           .gameObject();
   shaped(title, Layout::at(Anchor::Top, {0, -380}, {900, 140}), Layout::at(Anchor::Top, {0, -150}, {900, 140}));
   title.addComponent<engine::FitInParent>(20.0f);  // narrower in an upright window
@@ -131,7 +131,7 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
                                 [] {
                                   if (UImanager::uimanager) UImanager::uimanager->playFromMenu();
                                 },
-                                56);
+                                kType.title);
   shaped(play.gameObject(), Layout::at(Anchor::Bottom, {0, 2 * 100 + 3 * kGap + 24}, {400, 120}),
          Layout::at(Anchor::Bottom, {0, 60}, {360, 120}));
   ui.startbutton = pause.tabplaymain = &engine::ui::markKey(play, engine::KeyRole::Main).gameObject();
@@ -145,7 +145,7 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
   upper.position.y = 100 + 2 * kGap;
   shaped(left, upper, Layout::at(Anchor::BottomLeft, {30, 60}, {240, 230}));
   pause.btnopenshopinthemain = &shaped(button(left, "btnopenshop", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "SHOP",
-                                              kGo, onController(&UImanager::onpenshop), 40)
+                                              kGo, onController(&UImanager::onpenshop), kType.heading)
                                            .gameObject(),
                                        first, Layout::at(Anchor::Top, {0, 0}, {240, 100}));
   shaped(button(left, "btnmissions", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "MISSIONS", kCardSolid,
@@ -153,7 +153,7 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
                   if (!*missions) return;
                   (*missions)->getComponent<MISSION>()->missioncheck();
                   (*missions)->setActive(true);
-                }, 34)
+                }, kType.heading)
              .gameObject(),
          second, Layout::at(Anchor::Bottom, {0, 0}, {240, 100}));
   GameObject& right = engine::ui::makeGroup(menu, "btnMe", Layout::at(Anchor::BottomRight, {-30, 60}, {240, 230}))
@@ -163,20 +163,20 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
   shaped(right, lower, Layout::at(Anchor::BottomRight, {-30, 60}, {240, 230}));
   pause.btnMe = &right;
   shaped(button(right, "btnmore", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "MORE APPS", kCardSolid,
-                on(missionsettings::instance, &missionsettings::more), 30)
+                on(missionsettings::instance, &missionsettings::more), kType.heading)
              .gameObject(),
          first, Layout::at(Anchor::Top, {0, 0}, {240, 100}));
   shaped(button(right, "btnrate", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "RATE", kCardSolid,
-                on(missionsettings::instance, &missionsettings::rate), 34)
+                on(missionsettings::instance, &missionsettings::rate), kType.heading)
              .gameObject(),
          second, Layout::at(Anchor::Bottom, {0, 0}, {240, 100}));
   pause.btnsetinginthemain = &shaped(button(menu, "btnsetting", topRight(20, 20, {180, 70}), "SETTINGS", kCardSolid,
-                                            onController(&UImanager::cliconthesetting), 26)
+                                            onController(&UImanager::cliconthesetting), kType.body)
                                          .gameObject(),
                                      tallRow(0, 2), topRight(20, 20, {180, 70}));
   // Esc on the menu asks to quit; a panel over the menu takes Esc first.
   engine::Button& quit = button(menu, "btnquit", topRight(212, 20, {110, 70}), "EXIT", kAlarm,
-                                on(missionsettings::instance, &missionsettings::quitpanel), 26);
+                                on(missionsettings::instance, &missionsettings::quitpanel), kType.body);
   shaped(engine::ui::markKey(quit, engine::KeyRole::Back).gameObject(), tallRow(0, 1), topRight(212, 20, {110, 70}));
 }
 
@@ -194,12 +194,12 @@ void placeOnMenu(GameObject& menu) {
 // Asks before the game closes; staying is the main key, so Enter never quits by surprise.
 void buildQuitPanel(GameObject& root, missionsettings& rules) {
   GameObject& body = screenCard(root, "panelquit", {600, 420}, "QUIT?", &rules.panelquit);
-  text(body, "question", Layout::at(Anchor::Top, {0, -130}, {520, 50}), "Leave Rail Run for now?", 30, kInk);
+  text(body, "question", Layout::at(Anchor::Top, {0, -130}, {520, 50}), "Leave Rail Run for now?", kType.body, kInk);
   engine::Button& stay = button(body, "quitno", Layout::at(Anchor::Bottom, {-130, 50}, {240, 100}), "STAY", kGo,
-                                on(missionsettings::instance, &missionsettings::noquite), 36);
+                                on(missionsettings::instance, &missionsettings::noquite), kType.heading);
   engine::ui::markKey(engine::ui::markKey(stay, engine::KeyRole::Main), engine::KeyRole::Back);
   button(body, "quityes", Layout::at(Anchor::Bottom, {130, 50}, {240, 100}), "QUIT", kAlarm,
-         on(missionsettings::instance, &missionsettings::quit), 36);
+         on(missionsettings::instance, &missionsettings::quit), kType.heading);
   // A strip under the card, clear of the banner.
   makeNativeAdView(clearOfBanner(*rules.panelquit, "nativeexitarea"),
                    {"nativeexit", Layout::at(Anchor::Bottom, {0, 2}, {600, 86}), NativeAdtype::Exit, Adplacementtype::Exit,
@@ -208,15 +208,15 @@ void buildQuitPanel(GameObject& root, missionsettings& rules) {
 
 void buildHoverboardPopup(GameObject& root, UImanager& ui) {
   GameObject& body = screenCard(root, "showbuyvaninthemain", {600, 520}, "HOVERBOARDS", &ui.showbuyvaninthemain);
-  text(body, "about", Layout::at(Anchor::Top, {0, -112}, {520, 50}), "A board saves you from one crash.", 26, kInk);
+  text(body, "about", Layout::at(Anchor::Top, {0, -112}, {520, 50}), "A board saves you from one crash.", kType.body, kInk);
   GameObject& owned = card(body, "owned", Layout::at(Anchor::Top, {0, -176}, {360, 80}), Color::hex(0xf0dcc0), 14);
   boardIcon(owned, Layout::at(Anchor::Left, {24, 0}, {60, 40}));
-  ui.showvan1 = &text(owned, "showvan1", inset(24, 0), "0", 44, kInk, engine::TextAlignment::MiddleRight);
+  ui.showvan1 = &text(owned, "showvan1", inset(24, 0), "0", kType.number, kInk, engine::TextAlignment::MiddleRight);
   engine::ui::markKey(button(body, "clicthebtnbuyvan", Layout::at(Anchor::Bottom, {0, 150}, {440, 100}), "BUY FOR 300",
-                             kGo, onController(&UImanager::clicthebtnbuyvan), 40),
+                             kGo, onController(&UImanager::clicthebtnbuyvan), kType.heading),
                       engine::KeyRole::Main);
   engine::ui::markKey(button(body, "closebuyvan", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "CLOSE", kCardSolid,
-                             onController(&UImanager::closebuyvan), 34),
+                             onController(&UImanager::closebuyvan), kType.heading),
                       engine::KeyRole::Back);
 }
 
@@ -233,10 +233,10 @@ void buildSettings(GameObject& root, UImanager& ui, inthepanelpause& pause) {
   GameObject& off = icon(speaker, "notshowsound", Layout::fill(), icons::kSoundOff, kCream).gameObject();
   speaker.addComponent<ShownUnless>(on, off);
   ui.notshowsound = &off;
-  ui.showsown = &text(sound.gameObject(), "showsown", Layout::at(Anchor::Right, {-36, 4}, {260, 60}), "Sound On", 40,
+  ui.showsown = &text(sound.gameObject(), "showsown", Layout::at(Anchor::Right, {-36, 4}, {260, 60}), "Sound On", kType.heading,
                       Color::white(), engine::TextAlignment::MiddleRight);
   engine::ui::markKey(button(body, "closeonthesetting", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "CLOSE",
-                             kCardSolid, onController(&UImanager::closeonthesetting), 36),
+                             kCardSolid, onController(&UImanager::closeonthesetting), kType.heading),
                       engine::KeyRole::Back);
 }
 
@@ -244,12 +244,12 @@ void buildPause(GameObject& root, UImanager& ui, inthepanelpause& pause) {
   GameObject& body = screenCard(root, "panelpause", {600, 560}, "PAUSED", &pause.panelpause);
   // Esc resumes too, as it paused.
   engine::Button& resume = button(body, "Resume", Layout::at(Anchor::Top, {0, -140}, {440, 120}), "RESUME", kGo,
-                                  on(inthepanelpause::pauses, &inthepanelpause::Resume), 48);
+                                  on(inthepanelpause::pauses, &inthepanelpause::Resume), kType.title);
   engine::ui::markKey(engine::ui::markKey(resume, engine::KeyRole::Main), engine::KeyRole::Back);
   button(body, "OnenMenuSetting", Layout::at(Anchor::Top, {0, -284}, {440, 100}), "SETTINGS", kSunset,
-         on(inthepanelpause::pauses, &inthepanelpause::OnenMenuSetting), 36);
+         on(inthepanelpause::pauses, &inthepanelpause::OnenMenuSetting), kType.heading);
   button(body, "gotohome", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "MENU", kCardSolid,
-         onController(&UImanager::gotohome), 36);
+         onController(&UImanager::gotohome), kType.heading);
   // Beside the card, held to its edge so that it never covers the buttons; under it upright.
   makeNativeAdView(body, {"nativepause", Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {16, 0}, {280, 430}},
                           NativeAdtype::Pause, Adplacementtype::Pause, "Panal",
@@ -262,14 +262,14 @@ void buildPause(GameObject& root, UImanager& ui, inthepanelpause& pause) {
                           .gameObject();
   disc(count, "back", Layout::fill(), kCard);
   auto& countdown = count.addComponent<Delaystart>();
-  countdown.delaysecon = &text(count, "delaysecon", Layout::fill(), "3", 150, kGold);
+  countdown.delaysecon = &text(count, "delaysecon", Layout::fill(), "3", kType.display, kGold);
   pause.countdown = &count;
   count.setActive(false);
   engine::Button& headstart = button(items, "btnitemfly", Layout::at(Anchor::BottomRight, {-30, 40}, {240, 100}),
-                                     "HEADSTART", Color::hex(0xff7f11), onController(&UImanager::ClicOnFly), 28);
+                                     "HEADSTART", Color::hex(0xff7f11), onController(&UImanager::ClicOnFly), kType.body);
   ui.btnitemfly = &headstart.gameObject();
   ui.CountItemFly = &text(headstart.gameObject(), "CountItemFly", Layout::at(Anchor::TopRight, {10, 16}, {56, 40}),
-                          "0", 28, kGold);
+                          "0", kType.body, kGold);
   ui.btnitemfly->setActive(false);
 }
 
@@ -310,9 +310,9 @@ GameObject& buildMissions(GameObject& root, missionsettings& rules) {
     // The text has the entry's width above the buy button, never under it.
     GameObject& entry = card(body, "mission" + std::to_string(i + 1), Layout::at(Anchor::Top, {0, top}, {540, 190}),
                              Color::hex(0xf0dcc0), 14);
-    text(entry, "number", Layout::at(Anchor::TopLeft, {20, -10}, {200, 30}), "MISSION " + std::to_string(i + 1), 20,
+    text(entry, "number", Layout::at(Anchor::TopLeft, {20, -10}, {200, 30}), "MISSION " + std::to_string(i + 1), kType.caption,
          kSunset, engine::TextAlignment::MiddleLeft);
-    text(entry, "about", Layout::at(Anchor::TopLeft, {20, -44}, {500, 44}), kMissionTexts[i], 30, kInk,
+    text(entry, "about", Layout::at(Anchor::TopLeft, {20, -44}, {500, 44}), kMissionTexts[i], kType.body, kInk,
          engine::TextAlignment::MiddleLeft);
     icon(entry, "picture", Layout::at(Anchor::BottomLeft, {20, 12}, {84, 84}), kMissionPictures[i]);
     auto& sale = entry.addComponent<buymission>();
@@ -321,8 +321,8 @@ GameObject& buildMissions(GameObject& root, missionsettings& rules) {
                                  kGo, [&sale] { sale.buymission1(); }, 26);
     coinIcon(buy.gameObject(), Layout::at(Anchor::Left, {14, 4}, {34, 34}));
     sale.price = &text(buy.gameObject(), "price", Layout::at(Anchor::Right, {-16, 4}, {150, 44}),
-                       std::to_string(kMissionPrices[i]), 28, Color::white(), engine::TextAlignment::MiddleRight);
-    engine::Text& done = text(entry, "done", Layout::at(Anchor::BottomRight, {-16, 12}, {230, 84}), "DONE", 32, kGo);
+                       std::to_string(kMissionPrices[i]), kType.heading, Color::white(), engine::TextAlignment::MiddleRight);
+    engine::Text& done = text(entry, "done", Layout::at(Anchor::BottomRight, {-16, 12}, {230, 84}), "DONE", kType.heading, kGo);
     done.gameObject().addComponent<engine::Panel>();
     sale.done = &done.gameObject();
     board.missions[static_cast<std::size_t>(i)] = &entry;
@@ -335,7 +335,7 @@ GameObject& buildMissions(GameObject& root, missionsettings& rules) {
 
   engine::Panel& banner = engine::ui::makePanel(root, "achv", Layout::at(Anchor::Top, {0, -140}, {560, 90}), kGo);
   quiet(banner);
-  text(banner.gameObject(), "text", Layout::fill(), "MISSION COMPLETE!", 40, Color::white());
+  text(banner.gameObject(), "text", Layout::fill(), "MISSION COMPLETE!", kType.heading, Color::white());
   rules.achv = &banner.gameObject();
   rules.achv->setActive(false);
   return *panel;

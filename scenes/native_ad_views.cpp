@@ -13,6 +13,7 @@
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/shape_layout.hpp"
+#include "scenes/ui_kit.hpp"
 
 namespace railrun {
 namespace {
@@ -86,7 +87,7 @@ Layout mediaNetwork(Vec2 size) { return Layout::at(Anchor::Centre, {0, -size.y *
 
 void addMedia(GameObject& media, Vec2 size, std::optional<Vec2> tallSize) {
   const auto tall = [&](Layout (*layout)(Vec2)) { return tallSize ? std::optional(layout(*tallSize)) : std::nullopt; };
-  engine::Text& title = engine::ui::makeText(media, "mediatitle", mediaTitle(size), "TEST AD", size.y > 120 ? 44 : 22, kPaper);
+  engine::Text& title = engine::ui::makeText(media, "mediatitle", mediaTitle(size), "TEST AD", size.y > 120 ? kit::kType.title : kit::kType.caption, kPaper);
   title.bold = true;
   place(title.gameObject(), mediaTitle(size), tall(mediaTitle));
   engine::Text& network = engine::ui::makeText(media, "medianetwork", mediaNetwork(size), "Facebook Audience Network",

@@ -25,9 +25,9 @@ struct Panels {
 void buildPrivacy(GameObject& root, const std::shared_ptr<Panels>& shared) {
   Panels& panels = *shared;
   // As wide as the other cards, so it fits a phone held upright without shrinking its buttons.
-  GameObject& body = keepClearOfBanner(screenCard(root, "PrivacyPanel", {600, 600}, "PRIVACY", &panels.privacy));
+  GameObject& body = keepClearOfBanner(screenCard(root, "PrivacyPanel", {600, 680}, "PRIVACY", &panels.privacy));
   panels.text = &panels.privacy->addComponent<Privacy_PolicyUIText>();
-  engine::Text& words = text(body, "privacytext", Layout::at(Anchor::Top, {0, -116}, {540, 330}), "", 22, kInk,
+  engine::Text& words = text(body, "privacytext", Layout::at(Anchor::Top, {0, -116}, {540, 410}), "", kType.body, kInk,
                              engine::TextAlignment::UpperLeft, false);
   words.wrap = true;
   panels.text->privacyUI.push_back(&words);
@@ -37,17 +37,17 @@ void buildPrivacy(GameObject& root, const std::shared_ptr<Panels>& shared) {
            AdsConsentFirstController::On_consentokMainbutton();
            shared->privacy->setActive(false);
            shared->text->PrivacyEnd();
-         }, 26);
+         }, kType.body);
   button(body, "privacywithdraw", Layout::at(Anchor::Bottom, {0, 40}, {176, 90}), "WITHDRAW", kAlarm,
          [shared] {
            shared->privacy->setActive(false);
            shared->withdraw->setActive(true);
-         }, 26);
+         }, kType.body);
   engine::Button& close = button(body, "privacyclose", Layout::at(Anchor::Bottom, {190, 40}, {176, 90}), "CLOSE",
                                  kCardSolid, [shared] {
                                    shared->privacy->setActive(false);
                                    shared->text->PrivacyEnd();
-                                 }, 26);
+                                 }, kType.body);
   engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
 }
 
@@ -57,7 +57,7 @@ void buildWithdraw(GameObject& root, const std::shared_ptr<Panels>& shared) {
   // One sentence a line, so the game's name never breaks across them.
   engine::Text& question =
       text(body, "withdrawquestion", Layout::at(Anchor::Top, {0, -110}, {540, 130}),
-           "Stop ads picked for your interests?\nRail Run asks again on its next launch.", 26, kInk,
+           "Stop ads picked for your interests?\nRail Run asks again on its next launch.", kType.body, kInk,
            engine::TextAlignment::MiddleCenter, false);
   question.wrap = true;
   button(body, "withdrawyes", Layout::at(Anchor::Bottom, {-130, 40}, {240, 90}), "WITHDRAW", kAlarm,
@@ -65,13 +65,13 @@ void buildWithdraw(GameObject& root, const std::shared_ptr<Panels>& shared) {
            AdsConsentFirstController::On_withdraw();
            shared->withdraw->setActive(false);
            shared->text->PrivacyEnd();
-         }, 26);
+         }, kType.body);
   // Keeping the consent is the main key: Enter never withdraws by surprise.
   engine::Button& keep = button(body, "withdrawno", Layout::at(Anchor::Bottom, {130, 40}, {240, 90}), "KEEP", kGo,
                                 [shared] {
                                   shared->withdraw->setActive(false);
                                   shared->text->PrivacyEnd();
-                                }, 26);
+                                }, kType.body);
   engine::ui::markKey(engine::ui::markKey(keep, engine::KeyRole::Main), engine::KeyRole::Back);
 }
 
@@ -87,7 +87,7 @@ void buildPrivacyPanels(GameObject& root, GameObject& menu) {
          [panels] {
            panels->privacy->setActive(true);
            panels->text->OnPrivacyClick();
-         }, 24);
+         }, kType.body);
 }
 
 }  // namespace railrun

@@ -38,11 +38,11 @@ GameObject& shopRow(GameObject& page, const char* name, float top, const char* t
                     const char* price, std::function<void()> buy) {
   GameObject& row = card(page, name, Layout::at(Anchor::Top, {0, top}, {540, 110}), kPaper, 12);
   icon(row, "mark", Layout::at(Anchor::Left, {12, 0}, {64, 64}), picture);
-  text(row, "title", Layout::at(Anchor::TopLeft, {84, -10}, {260, 40}), title, 28, kInk,
+  text(row, "title", Layout::at(Anchor::TopLeft, {84, -10}, {260, 40}), title, kType.body, kInk,
        engine::TextAlignment::MiddleLeft);
-  engine::Button& b = button(row, std::string(name) + "buy", Layout::at(Anchor::Right, {-14, 4}, {170, kButtonHeight}), "", kGo, std::move(buy), 26);
+  engine::Button& b = button(row, std::string(name) + "buy", Layout::at(Anchor::Right, {-14, 4}, {170, kButtonHeight}), "", kGo, std::move(buy), kType.body);
   coinIcon(b.gameObject(), Layout::at(Anchor::Left, {10, 2}, {30, 30}));
-  text(b.gameObject(), "txtseo", Layout::at(Anchor::Right, {-10, 2}, {118, 44}), price, 28, Color::white(),
+  text(b.gameObject(), "txtseo", Layout::at(Anchor::Right, {-10, 2}, {118, 44}), price, kType.heading, Color::white(),
        engine::TextAlignment::MiddleRight);
   return row;
 }
@@ -107,7 +107,7 @@ void buildUpgrades(UImanager& ui, GameObject& p) {
 }
 
 engine::Text& ownedLine(GameObject& row) {
-  return text(row, "owned", Layout::at(Anchor::BottomLeft, {84, 14}, {260, 30}), "", 20, kInk.withAlpha(0.7f),
+  return text(row, "owned", Layout::at(Anchor::BottomLeft, {84, 14}, {260, 30}), "", kType.caption, kInk.withAlpha(0.7f),
               engine::TextAlignment::MiddleLeft, false);
 }
 
@@ -120,7 +120,7 @@ void buildItems(UImanager& ui, GameObject& p) {
   ui.showyouhaveHeadstar = &ownedLine(head);
   GameObject& box = shopRow(p, "MysteryBox", kPageTop - 2 * kRowStep, "MYSTERY BOX", icons::kBox, "500",
                             onController(&UImanager::ClicBuyMysteryBox));
-  text(box, "about", Layout::at(Anchor::BottomLeft, {84, 14}, {260, 30}), "opens at once", 20, kInk.withAlpha(0.7f),
+  text(box, "about", Layout::at(Anchor::BottomLeft, {84, 14}, {260, 30}), "opens at once", kType.caption, kInk.withAlpha(0.7f),
        engine::TextAlignment::MiddleLeft, false);
 }
 
@@ -182,9 +182,9 @@ void buildCarousel(GameObject& p) {
   for (const Board& board : kBoards) boardShape(boards, board.name, board.color, board.title);
   boards.setActive(false);
   button(stage, "BTNbuyCharacter", Layout::at(Anchor::TopLeft, {12, -12}, {190, kButtonHeight}), "CHARACTERS",
-         kSunset, [&shop] { shop.BTNbuyCharacter(); }, 20);
+         kSunset, [&shop] { shop.BTNbuyCharacter(); }, kType.caption);
   button(stage, "BTNbuyvan", Layout::at(Anchor::TopLeft, {12, -104}, {190, kButtonHeight}), "BOARDS", kSunset,
-         [&shop] { shop.BTNbuyvan(); }, 20);
+         [&shop] { shop.BTNbuyvan(); }, kType.caption);
 
   engine::ScrollView& view = engine::ui::makeScrollView(
       p, "panebuyall", Layout::at(Anchor::Top, {0, kPageTop - 210}, {kStripWidth, 130}), Color::hex(0xe8d2b4),
@@ -209,12 +209,12 @@ void buildCarousel(GameObject& p) {
   view.onValueChanged.push_back([&shop](Vec2) { shop.CheckiteminTheList(); });
   const float arrowX = kStripWidth / 2 + 8 + kButtonHeight / 2;
   button(p, "stepleft", Layout::at(Anchor::Top, {-arrowX, kPageTop - 233}, {kButtonHeight, kButtonHeight}), "<",
-         kCardSolid, [&shop] { shop.step(-1); }, 40);
+         kCardSolid, [&shop] { shop.step(-1); }, kType.heading);
   button(p, "stepright", Layout::at(Anchor::Top, {arrowX, kPageTop - 233}, {kButtonHeight, kButtonHeight}), ">", kCardSolid,
-         [&shop] { shop.step(1); }, 40);
+         [&shop] { shop.step(1); }, kType.heading);
   engine::Button& buy = button(p, "ClicBuyvan", Layout::at(Anchor::Top, {0, kPageTop - 352}, {300, kButtonHeight}), "", kGo,
-                               [&shop] { shop.ClicBuyvan(); }, 28);
-  shop.cost = &text(buy.gameObject(), "cost", Layout::fill(), "SELECTED", 28, Color::white());
+                               [&shop] { shop.ClicBuyvan(); }, kType.body);
+  shop.cost = &text(buy.gameObject(), "cost", Layout::fill(), "SELECTED", kType.heading, Color::white());
 
   shop.tranformlistcharacter = &characters;
   shop.tranformlist = &boardIcons;
@@ -255,16 +255,16 @@ void buildPicker(GameObject& p) {
   picker.mainskate = &boards;
   const float arrowX = 170 + 10 + kButtonHeight / 2;
   picker.left = &button(p, "left1", Layout::at(Anchor::Top, {-arrowX, kPageTop - 55}, {kButtonHeight, 90}), "<",
-                        kCardSolid, [&picker] { picker.left1(); }, 44);
+                        kCardSolid, [&picker] { picker.left1(); }, kType.heading);
   picker.right = &button(p, "right1", Layout::at(Anchor::Top, {arrowX, kPageTop - 55}, {kButtonHeight, 90}), ">",
-                         kCardSolid, [&picker] { picker.right1(); }, 44);
+                         kCardSolid, [&picker] { picker.right1(); }, kType.heading);
   button(p, "pickpeople", Layout::at(Anchor::Top, {-140, kPageTop - 210}, {250, kButtonHeight}), "OUTFITS", kSunset,
-         [&picker] { picker.showCharacters(true); }, 24);
+         [&picker] { picker.showCharacters(true); }, kType.body);
   button(p, "pickboards", Layout::at(Anchor::Top, {140, kPageTop - 210}, {250, kButtonHeight}), "DECKS", kSunset,
-         [&picker] { picker.showCharacters(false); }, 24);
-  picker.buy = &text(p, "buy", Layout::at(Anchor::Top, {0, kPageTop - 304}, {400, 44}), "Selected", 32, kInk);
+         [&picker] { picker.showCharacters(false); }, kType.body);
+  picker.buy = &text(p, "buy", Layout::at(Anchor::Top, {0, kPageTop - 304}, {400, 44}), "Selected", kType.heading, kInk);
   picker.buybtn = &button(p, "buyfun", Layout::at(Anchor::Top, {0, kPageTop - 352}, {300, kButtonHeight}), "BUY", kGo,
-                          [&picker] { picker.buyfun(); }, 32)
+                          [&picker] { picker.buyfun(); }, kType.heading)
                        .gameObject();
 }
 
@@ -285,16 +285,16 @@ void buildEarnCoins(UImanager& ui, GameObject& p) {
   for (const Promoted& app : kPromoted) {
     GameObject& row = card(p, app.name, Layout::at(Anchor::Top, {0, top}, {540, 110}), kPaper, 12);
     icon(row, "icon", Layout::at(Anchor::Left, {12, 0}, {64, 64}), icons::kTrain);
-    text(row, "title", Layout::at(Anchor::TopLeft, {84, -12}, {300, 40}), app.title, 26, kInk,
+    text(row, "title", Layout::at(Anchor::TopLeft, {84, -12}, {300, 40}), app.title, kType.body, kInk,
          engine::TextAlignment::MiddleLeft);
-    text(row, "about", Layout::at(Anchor::BottomLeft, {84, 14}, {300, 30}), "install it for coins", 20,
+    text(row, "about", Layout::at(Anchor::BottomLeft, {84, 14}, {300, 30}), "install it for coins", kType.caption,
          kInk.withAlpha(0.7f), engine::TextAlignment::MiddleLeft, false);
     engine::Button* b = nullptr;
     engine::Text* coins = nullptr;
-    b = &button(row, std::string(app.name) + "get", Layout::at(Anchor::Right, {-14, 4}, {150, kButtonHeight}), "", kGo, {}, 26);
+    b = &button(row, std::string(app.name) + "get", Layout::at(Anchor::Right, {-14, 4}, {150, kButtonHeight}), "", kGo, {}, kType.body);
     coinIcon(b->gameObject(), Layout::at(Anchor::Left, {10, 2}, {30, 30}));
     coins = &text(b->gameObject(), "valuecoin", Layout::at(Anchor::Right, {-12, 2}, {90, 44}),
-                  std::string("+") + app.coins, 28, Color::white(), engine::TextAlignment::MiddleRight);
+                  std::string("+") + app.coins, kType.heading, Color::white(), engine::TextAlignment::MiddleRight);
     coins->text = app.coins;
     const std::string url = app.url;
     b->onClick.push_back([&earn, coins, url] {
@@ -315,14 +315,14 @@ void buildEarnCoins(UImanager& ui, GameObject& p) {
     if (managerdata::manager) managerdata::manager->savecoin(amount);  // adds to the balance
   };
   engine::Button& login = button(p, "login", Layout::at(Anchor::Top, {0, top}, {540, kButtonHeight}), "", kCardSolid,
-                                 [&earn] { earn.login(); }, 28);
+                                 [&earn] { earn.login(); }, kType.body);
   earn.showbtn = &login.gameObject();
-  earn.GetEarm = &text(login.gameObject(), "GetEarm", Layout::fill(), "", 26, Color::white());
-  ui.showtextog_facebook = &text(p, "showtextog_facebook", Layout::at(Anchor::Top, {0, top - 90}, {540, 30}), "", 20,
+  earn.GetEarm = &text(login.gameObject(), "GetEarm", Layout::fill(), "", kType.body, Color::white());
+  ui.showtextog_facebook = &text(p, "showtextog_facebook", Layout::at(Anchor::Top, {0, top - 90}, {540, 30}), "", kType.caption,
                                  kInk.withAlpha(0.7f), engine::TextAlignment::MiddleCenter, false);
   engine::Panel& notice = engine::ui::makePanel(p, "aminnotinternet", Layout::at(Anchor::Top, {0, kPageTop + 10}, {540, 70}),
                                                 kAlarm);
-  text(notice.gameObject(), "text", Layout::fill(), "NO INTERNET CONNECTION", 28, Color::white());
+  text(notice.gameObject(), "text", Layout::fill(), "NO INTERNET CONNECTION", kType.body, Color::white());
   earn.notice = &notice.gameObject();
   earn.notice->setActive(false);
 }
@@ -371,14 +371,14 @@ void buildShop(GameObject& root, UImanager& ui) {
   body.addComponent<TabMarks>(std::move(tabPages), std::move(tabFaces));
   GameObject& ribbon = body.transform().find("ribbon")->gameObject();
   coinIcon(ribbon, Layout::at(Anchor::Left, {24, 0}, {40, 40}));
-  ui.txtcoininshop = &text(ribbon, "txtcoininshop", Layout::at(Anchor::Left, {72, 0}, {150, 50}), "0", 32,
+  ui.txtcoininshop = &text(ribbon, "txtcoininshop", Layout::at(Anchor::Left, {72, 0}, {150, 50}), "0", kType.heading,
                            Color::white(), engine::TextAlignment::MiddleLeft);
   keyIcon(ribbon, Layout::at(Anchor::Right, {-96, 0}, {48, 34}));
-  ui.txtkeyinshop = &text(ribbon, "txtkeyinshop", Layout::at(Anchor::Right, {-20, 0}, {70, 50}), "0", 32,
+  ui.txtkeyinshop = &text(ribbon, "txtkeyinshop", Layout::at(Anchor::Right, {-20, 0}, {70, 50}), "0", kType.heading,
                           Color::white(), engine::TextAlignment::MiddleRight);
   // Enter closes too: a buy on Enter would spend coins unasked; the arrows reach the rest.
   engine::Button& close = button(body, "CloseShop", Layout::at(Anchor::Bottom, {0, 20}, {440, kButtonHeight}), "CLOSE",
-                                 kCardSolid, onController(&UImanager::CloseShop), 34);
+                                 kCardSolid, onController(&UImanager::CloseShop), kType.heading);
   engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
   ui.shoppanel->setActive(false);
 }

@@ -132,7 +132,7 @@ GameObject& screenCard(GameObject& root, const char* name, Vec2 size, const char
   *panel = &backdrop;
   GameObject& body = card(backdrop, "card", Layout::at(Anchor::Centre, {0, 0}, size), kCream, 22, true);
   GameObject& ribbon = card(body, "ribbon", {Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 1}, Vec2{0}, Vec2{0, 92}}, kSunset, 22);
-  text(ribbon, "title", Layout::fill(), title, 46, Color::white());
+  text(ribbon, "title", Layout::fill(), title, kType.title, Color::white());
   return body;
 }
 
@@ -142,7 +142,7 @@ engine::Text& row(GameObject& parent, const char* name, const char* label, float
   GameObject& line = engine::ui::makeGroup(parent, std::string(name) + "row",
                                            {Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 1}, Vec2{0, -top}, Vec2{-80, height}})
                          .gameObject();
-  text(line, "label", Layout::fill(), label, 24, kInk.withAlpha(0.7f), engine::TextAlignment::MiddleLeft);
+  text(line, "label", Layout::fill(), label, kType.body, kInk.withAlpha(0.7f), engine::TextAlignment::MiddleLeft);
   return text(line, name, Layout::fill(), "0", size, color, engine::TextAlignment::MiddleRight);
 }
 

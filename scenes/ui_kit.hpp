@@ -43,12 +43,13 @@ inline constexpr const char* kDisc = "hud_disc";
 // One type scale for every screen, in canvas units; a text's box stands a little taller
 // than its size (a line is 1.164 em).
 struct TypeScale {
+  float logo = 120;     // the game's name
   float display = 100;  // the countdown, a new high score
-  float title = 46;     // a screen's ribbon, the main button
-  float heading = 34;   // buttons, names, lines that announce
-  float body = 24;      // sentences, labels, small buttons
-  float caption = 18;   // small print under a name
-  float number = 36;    // counts, prices, scores
+  float title = 46;     // a screen's ribbon, the main buttons
+  float heading = 34;   // buttons, names, prices, lines that announce
+  float number = 40;    // counts and scores on a card
+  float body = 26;      // sentences, labels, buttons in a tight box
+  float caption = 18;   // small print: a label over a number, the tabs
 };
 inline constexpr TypeScale kType;
 
@@ -73,7 +74,7 @@ engine::Image& icon(engine::GameObject& parent, std::string name, const Layout& 
 void coinIcon(engine::GameObject& parent, const Layout& layout);
 void keyIcon(engine::GameObject& parent, const Layout& layout);
 engine::Button& button(engine::GameObject& parent, std::string name, const Layout& layout, std::string label,
-                       Color color, std::function<void()> onClick, float fontSize = 42);
+                       Color color, std::function<void()> onClick, float fontSize = kType.heading);
 // The part of parent above the banner's strip (the ad layer's, along the bottom of the
 // screen), where every card and button of a screen goes; backdrops may still fill the screen.
 engine::GameObject& clearOfBanner(engine::GameObject& parent, std::string name);
