@@ -67,8 +67,8 @@ class ShownUnless : public engine::Behaviour {
 engine::Text& countCard(GameObject& parent, const char* name, const Layout& tall, const Layout& wide,
                         void (*icon)(GameObject&, const Layout&)) {
   GameObject& c = shaped(card(parent, std::string(name) + "card", wide, kCard, 12), tall, wide);
-  icon(c, Layout::at(Anchor::Left, {12, 0}, {42, 42}));
-  return text(c, name, inset(16, 0), "0", kType.number, kCream, engine::TextAlignment::MiddleRight);
+  icon(c, Layout::at(Anchor::Left, {8, 0}, {56, 42}));
+  return text(c, name, inset(16, 0), "0", kType.heading, kCream, engine::TextAlignment::MiddleRight);
 }
 
 void boardIcon(GameObject& parent, const Layout& layout) { icon(parent, "boardicon", layout, icons::kBoard); }
@@ -139,37 +139,37 @@ void buildMainMenu(GameObject& root, UImanager& ui, inthepanelpause& pause, std:
   const Layout tallPair = Layout::at(Anchor::Bottom, {0, 0}, {640 - 2 * kGap, 100});
   const Layout first = Layout::at(Anchor::Left, {0, 0}, {(640 - 3 * kGap) / 2, 100});
   const Layout second = Layout::at(Anchor::Right, {0, 0}, {(640 - 3 * kGap) / 2, 100});
-  GameObject& left = engine::ui::makeGroup(menu, "leftbuttons", Layout::at(Anchor::BottomLeft, {30, 60}, {240, 230}))
+  GameObject& left = engine::ui::makeGroup(menu, "leftbuttons", Layout::at(Anchor::BottomLeft, {30, 60}, {260, 230}))
                          .gameObject();
   Layout upper = tallPair;
   upper.position.y = 100 + 2 * kGap;
-  shaped(left, upper, Layout::at(Anchor::BottomLeft, {30, 60}, {240, 230}));
-  pause.btnopenshopinthemain = &shaped(button(left, "btnopenshop", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "SHOP",
+  shaped(left, upper, Layout::at(Anchor::BottomLeft, {30, 60}, {260, 230}));
+  pause.btnopenshopinthemain = &shaped(button(left, "btnopenshop", Layout::at(Anchor::Top, {0, 0}, {260, 100}), "SHOP",
                                               kGo, onController(&UImanager::onpenshop), kType.heading)
                                            .gameObject(),
-                                       first, Layout::at(Anchor::Top, {0, 0}, {240, 100}));
-  shaped(button(left, "btnmissions", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "MISSIONS", kCardSolid,
+                                       first, Layout::at(Anchor::Top, {0, 0}, {260, 100}));
+  shaped(button(left, "btnmissions", Layout::at(Anchor::Bottom, {0, 0}, {260, 100}), "MISSIONS", kCardSolid,
                 [missions] {
                   if (!*missions) return;
                   (*missions)->getComponent<MISSION>()->missioncheck();
                   (*missions)->setActive(true);
                 }, kType.heading)
              .gameObject(),
-         second, Layout::at(Anchor::Bottom, {0, 0}, {240, 100}));
-  GameObject& right = engine::ui::makeGroup(menu, "btnMe", Layout::at(Anchor::BottomRight, {-30, 60}, {240, 230}))
+         second, Layout::at(Anchor::Bottom, {0, 0}, {260, 100}));
+  GameObject& right = engine::ui::makeGroup(menu, "btnMe", Layout::at(Anchor::BottomRight, {-30, 60}, {260, 230}))
                           .gameObject();
   Layout lower = tallPair;
   lower.position.y = kGap;
-  shaped(right, lower, Layout::at(Anchor::BottomRight, {-30, 60}, {240, 230}));
+  shaped(right, lower, Layout::at(Anchor::BottomRight, {-30, 60}, {260, 230}));
   pause.btnMe = &right;
-  shaped(button(right, "btnmore", Layout::at(Anchor::Top, {0, 0}, {240, 100}), "MORE APPS", kCardSolid,
+  shaped(button(right, "btnmore", Layout::at(Anchor::Top, {0, 0}, {260, 100}), "MORE APPS", kCardSolid,
                 on(missionsettings::instance, &missionsettings::more), kType.heading)
              .gameObject(),
-         first, Layout::at(Anchor::Top, {0, 0}, {240, 100}));
-  shaped(button(right, "btnrate", Layout::at(Anchor::Bottom, {0, 0}, {240, 100}), "RATE", kCardSolid,
+         first, Layout::at(Anchor::Top, {0, 0}, {260, 100}));
+  shaped(button(right, "btnrate", Layout::at(Anchor::Bottom, {0, 0}, {260, 100}), "RATE", kCardSolid,
                 on(missionsettings::instance, &missionsettings::rate), kType.heading)
              .gameObject(),
-         second, Layout::at(Anchor::Bottom, {0, 0}, {240, 100}));
+         second, Layout::at(Anchor::Bottom, {0, 0}, {260, 100}));
   pause.btnsetinginthemain = &shaped(button(menu, "btnsetting", topRight(20, 20, {180, 70}), "SETTINGS", kCardSolid,
                                             onController(&UImanager::cliconthesetting), kType.body)
                                          .gameObject(),
@@ -215,8 +215,8 @@ void buildHoverboardPopup(GameObject& root, UImanager& ui) {
   engine::ui::markKey(button(body, "clicthebtnbuyvan", Layout::at(Anchor::Bottom, {0, 150}, {440, 100}), "BUY FOR 300",
                              kGo, onController(&UImanager::clicthebtnbuyvan), kType.heading),
                       engine::KeyRole::Main);
-  engine::ui::markKey(button(body, "closebuyvan", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "CLOSE", kCardSolid,
-                             onController(&UImanager::closebuyvan), kType.heading),
+  engine::ui::markKey(withIcon(button(body, "closebuyvan", Layout::at(Anchor::Bottom, {0, 40}, {440, 90}), "CLOSE", kCardSolid,
+                             onController(&UImanager::closebuyvan), kType.heading), icons::kClose),
                       engine::KeyRole::Back);
 }
 
@@ -235,8 +235,8 @@ void buildSettings(GameObject& root, UImanager& ui, inthepanelpause& pause) {
   ui.notshowsound = &off;
   ui.showsown = &text(sound.gameObject(), "showsown", Layout::at(Anchor::Right, {-36, 4}, {260, 60}), "Sound On", kType.heading,
                       Color::white(), engine::TextAlignment::MiddleRight);
-  engine::ui::markKey(button(body, "closeonthesetting", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "CLOSE",
-                             kCardSolid, onController(&UImanager::closeonthesetting), kType.heading),
+  engine::ui::markKey(withIcon(button(body, "closeonthesetting", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "CLOSE",
+                             kCardSolid, onController(&UImanager::closeonthesetting), kType.heading), icons::kClose),
                       engine::KeyRole::Back);
 }
 
@@ -246,8 +246,8 @@ void buildPause(GameObject& root, UImanager& ui, inthepanelpause& pause) {
   engine::Button& resume = button(body, "Resume", Layout::at(Anchor::Top, {0, -140}, {440, 120}), "RESUME", kGo,
                                   on(inthepanelpause::pauses, &inthepanelpause::Resume), kType.title);
   engine::ui::markKey(engine::ui::markKey(resume, engine::KeyRole::Main), engine::KeyRole::Back);
-  button(body, "OnenMenuSetting", Layout::at(Anchor::Top, {0, -284}, {440, 100}), "SETTINGS", kSunset,
-         on(inthepanelpause::pauses, &inthepanelpause::OnenMenuSetting), kType.heading);
+  withIcon(button(body, "OnenMenuSetting", Layout::at(Anchor::Top, {0, -284}, {440, 100}), "SETTINGS", kSunset,
+         on(inthepanelpause::pauses, &inthepanelpause::OnenMenuSetting), kType.heading), icons::kSettings);
   button(body, "gotohome", Layout::at(Anchor::Bottom, {0, 40}, {440, 100}), "MENU", kCardSolid,
          onController(&UImanager::gotohome), kType.heading);
   // Beside the card, held to its edge so that it never covers the buttons; under it upright.
@@ -328,8 +328,8 @@ GameObject& buildMissions(GameObject& root, missionsettings& rules) {
     board.missions[static_cast<std::size_t>(i)] = &entry;
   }
   // Enter closes too: a buy on Enter would spend coins unasked.
-  engine::Button& close = button(body, "closemissions", Layout::at(Anchor::Bottom, {0, 36}, {440, 96}), "CLOSE",
-                                 kCardSolid, [panel] { panel->setActive(false); }, 36);
+  engine::Button& close = withIcon(button(body, "closemissions", Layout::at(Anchor::Bottom, {0, 36}, {440, 96}), "CLOSE",
+                                 kCardSolid, [panel] { panel->setActive(false); }, 36), icons::kClose);
   engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
   panel->setActive(false);
 

@@ -114,8 +114,8 @@ void buildGiftBox(GameObject& root, GameObject& menu) {
       &text(body, "congratsText", Layout::at(Anchor::Top, {0, -110}, {540, 50}), "YOU GOT COINS!", kType.heading, kGo).gameObject();
   gift.waitText = &text(body, "waitText", Layout::at(Anchor::Bottom, {0, 150}, {540, 40}), "", kType.body, kInk);
   // CLOSE is the main button while no gift is ready: built first, so OPEN is over it.
-  engine::Button& close = button(body, "closegift", Layout::at(Anchor::Bottom, {0, 36}, {440, 90}), "CLOSE",
-                                 kCardSolid, [&gift] { gift.Close(); }, kType.heading);
+  engine::Button& close = withIcon(button(body, "closegift", Layout::at(Anchor::Bottom, {0, 36}, {440, 90}), "CLOSE",
+                                 kCardSolid, [&gift] { gift.Close(); }, kType.heading), icons::kClose);
   engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
   engine::Button& open = button(body, "OpenGift", Layout::at(Anchor::Bottom, {0, 140}, {440, 96}), "OPEN", kGo,
                                 [&gift] { gift.OpenGift(); }, kType.heading);

@@ -377,8 +377,8 @@ void buildShop(GameObject& root, UImanager& ui) {
   ui.txtkeyinshop = &text(ribbon, "txtkeyinshop", Layout::at(Anchor::Right, {-20, 0}, {70, 50}), "0", kType.heading,
                           Color::white(), engine::TextAlignment::MiddleRight);
   // Enter closes too: a buy on Enter would spend coins unasked; the arrows reach the rest.
-  engine::Button& close = button(body, "CloseShop", Layout::at(Anchor::Bottom, {0, 20}, {440, kButtonHeight}), "CLOSE",
-                                 kCardSolid, onController(&UImanager::CloseShop), kType.heading);
+  engine::Button& close = withIcon(button(body, "CloseShop", Layout::at(Anchor::Bottom, {0, 20}, {440, kButtonHeight}), "CLOSE",
+                                 kCardSolid, onController(&UImanager::CloseShop), kType.heading), icons::kClose);
   engine::ui::markKey(engine::ui::markKey(close, engine::KeyRole::Main), engine::KeyRole::Back);
   ui.shoppanel->setActive(false);
 }

@@ -108,6 +108,11 @@ engine::Button& button(GameObject& parent, std::string name, const Layout& layou
   return b;
 }
 
+engine::Button& withIcon(engine::Button& b, const std::string& sprite) {
+  icon(b.gameObject(), "symbol", Layout::at(Anchor::Left, {28, 4}, {44, 44}), sprite);
+  return b;
+}
+
 namespace {
 
 // The banner's strip on this world's screen, in pixels.

@@ -75,6 +75,8 @@ void coinIcon(engine::GameObject& parent, const Layout& layout);
 void keyIcon(engine::GameObject& parent, const Layout& layout);
 engine::Button& button(engine::GameObject& parent, std::string name, const Layout& layout, std::string label,
                        Color color, std::function<void()> onClick, float fontSize = kType.heading);
+// A wide button's symbol, by its left end clear of a centred label; returns the button.
+engine::Button& withIcon(engine::Button& button, const std::string& sprite);
 // The part of parent above the banner's strip (the ad layer's, along the bottom of the
 // screen), where every card and button of a screen goes; backdrops may still fill the screen.
 engine::GameObject& clearOfBanner(engine::GameObject& parent, std::string name);
