@@ -58,7 +58,7 @@ void buildConsentScene(engine::World& world) {
   engine::ui::markKey(untick, engine::KeyRole::Back);
   consent.consenttad_tickpanel->setActive(false);
 
-  kit::text(card, "consentnote", kit::band(0.26f, 0.36f, 40), "Your answer is kept on this device.", kit::kType.caption,
+  kit::text(card, "consentnote", kit::band(0.26f, 0.36f, 40), "Your answer is kept on this device.", kit::kType.body,
             Color::hex(0x7a6250), engine::TextAlignment::MiddleCenter, false);
   engine::ui::markKey(kit::button(card, "consentok", Layout::at(Anchor::Bottom, {0, 36}, {360, 96}), "OK", kit::kSunset,
                                   on(&AdsConsentFirstController::On_consentokbutton)),

@@ -1,7 +1,7 @@
 #pragma once
-// The look of the game's 2D screens, shared by every UI builder: the palette, cards
-// with rounded corners and a soft shadow, bold labels, icons, buttons with a lip, modal screen cards and
-// the flat character figures.
+// The look of the game's 2D screens, shared by every UI builder: the palette, the type
+// scale, cards with rounded corners on a soft shadow, bold labels, icons, buttons with a
+// lip, modal screen cards and the characters' pictures.
 
 #include <functional>
 #include <string>
