@@ -16,6 +16,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/settings.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "runner/playermuving.hpp"
 #include "scenes/build_list.hpp"
 #include "shell/uimanager.hpp"
@@ -134,6 +135,30 @@ TEST_F(GameSceneTest, EachCharacterLooksTheSameInTheSceneAndOnTheScreens) {
     const float wanted[3] = {chestColor.r, chestColor.g, chestColor.b};
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(shirt[c] / 255.0f, wanted[c], 1.0f / 255) << name << " component " << c;
   }
+}
+
+// The results' buttons stand as high as each other, the video offer too; and the mystery
+// box sits on a card of its own, not straight on its backdrop.
+TEST_F(GameSceneTest, ScreensKeepTheirButtonsAlikeAndTheirCards) {
+  engine.scenes().loadNow(4);
+  frames(2);
+  const auto named = [this](std::string_view name) -> const engine::GameObject* {
+    for (const auto& o : engine.world().objects())
+      if (o->name() == name) return o.get();
+    return nullptr;
+  };
+  const auto height = [&](std::string_view name) {
+    const engine::GameObject* o = named(name);
+    return o ? o->getComponent<engine::RectTransform>()->sizeDelta.y : -1.0f;
+  };
+  EXPECT_GT(height("Playagainshowhide"), 0);
+  for (const char* name : {"watchvideo", "Again"}) EXPECT_EQ(height(name), height("Playagainshowhide")) << name;
+  const engine::GameObject* box = named("box");
+  ASSERT_NE(box, nullptr);
+  const engine::GameObject& holder = box->transform().parent()->gameObject();
+  EXPECT_NE(holder.name(), "panelbox");
+  const engine::GameObject* face = holder.findChild("shape");
+  EXPECT_TRUE(face && face->getComponent<engine::Image>()) << holder.name() << " is no card";
 }
 
 }  // namespace
