@@ -19,6 +19,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "runner/playermuving.hpp"
 #include "scenes/build_list.hpp"
+#include "scenes/ui_kit.hpp"
 #include "shell/uimanager.hpp"
 #include "track/makesupway.hpp"
 
@@ -159,6 +160,37 @@ TEST_F(GameSceneTest, ScreensKeepTheirButtonsAlikeAndTheirCards) {
   EXPECT_NE(holder.name(), "panelbox");
   const engine::GameObject* face = holder.findChild("shape");
   EXPECT_TRUE(face && face->getComponent<engine::Image>()) << holder.name() << " is no card";
+}
+
+// The shop's tabs show which page is on: the one pressed, the coins page the controller
+// opens, and again the page the shop was left on when the menu reopens it.
+TEST_F(GameSceneTest, TheShopsTabsMarkThePageOnShow) {
+  engine.scenes().loadNow(4);
+  frames(2);
+  const auto named = [this](std::string_view name) -> engine::GameObject* {
+    for (const auto& o : engine.world().objects())
+      if (o->name() == name) return o.get();
+    return nullptr;
+  };
+  UImanager::uimanager->onpenshop();
+  frames(1);
+  const char* const tabs[] = {"tabUPGRADES", "tabITEMS", "tabHEROES", "tabOUTFITS", "tabCOINS"};
+  const auto expectMarked = [&](std::string_view marked) {
+    for (const char* tab : tabs) {
+      const engine::Color color = named(tab)->getComponent<engine::Image>()->color;
+      EXPECT_EQ(color == railrun::kit::kSunset, tab == marked) << tab << " with " << marked << " on show";
+    }
+  };
+  expectMarked("tabUPGRADES");
+  ASSERT_TRUE(engine::click(*named("tabHEROES")->getComponent<engine::Button>()));
+  frames(1);
+  expectMarked("tabHEROES");
+  ASSERT_TRUE(engine::click(*named("tabCOINS")->getComponent<engine::Button>()));
+  frames(1);
+  expectMarked("tabCOINS");
+  UImanager::uimanager->onpenshop();
+  frames(1);
+  expectMarked("tabHEROES");
 }
 
 }  // namespace
