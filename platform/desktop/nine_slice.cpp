@@ -18,4 +18,14 @@ void nineSlice(const Rect& rect, float corner, Vec2 uvBorder, std::vector<SliceQ
         quads.push_back({{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}});
 }
 
+std::optional<Color> uniformMiddle(const Bitmap& picture) {
+  const int x0 = picture.width / 3, x1 = picture.width - x0, y0 = picture.height / 3, y1 = picture.height - y0;
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  const std::uint8_t* first = picture.pixel(x0, y0);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (!std::equal(first, first + 4, picture.pixel(x, y))) return std::nullopt;
+  return Color{first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f};
+}
+
 }  // namespace engine

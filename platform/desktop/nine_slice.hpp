@@ -2,9 +2,12 @@
 // The quads of a nine-slice UI image (platform/ui/graphic.hpp): fixed corners, edges
 // stretched along one axis, the middle along both.
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/graphics/color.hpp"
+#include "platform/media/bitmap.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace engine {
@@ -19,5 +22,9 @@ struct SliceQuad {
 // overlapped; uvBorder is the corners' share of the picture on each axis. Pieces of no
 // size are left out.
 void nineSlice(const Rect& rect, float corner, Vec2 uvBorder, std::vector<SliceQuad>& quads);
+
+// The colour of the picture's middle third when every pixel there has it, as a card's
+// middle does; then a renderer may fill a nine-slice's middle without sampling.
+std::optional<Color> uniformMiddle(const Bitmap& picture);
 
 }  // namespace engine

@@ -232,8 +232,16 @@ void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const R
   }
   const float fill = image.fillAmount();
   if (s && image.sliceBorder > 0 && image.fillMethod == FillMethod::None) {
-    nineSlice(rect, image.sliceSize, image.sliceBorder / s->size, slices_);
-    for (const SliceQuad& q : slices_) addQuad(toScreen, q.min, q.max, q.uvMin, q.uvMax, color);
+    const Vec2 uvBorder = image.sliceBorder / s->size;
+    nineSlice(rect, image.sliceSize, uvBorder, slices_);
+    // A middle of one colour is drawn flat: most of a card's pixels then sample nothing.
+    const bool flatMiddle = s->middle.has_value() && slices_.size() == 9;
+    for (std::size_t i = 0; i < slices_.size(); ++i)
+      if (!(flatMiddle && i == 4)) addQuad(toScreen, slices_[i].min, slices_[i].max, slices_[i].uvMin, slices_[i].uvMax, color);
+    if (flatMiddle) {
+      useBatch(kFlat, white_);
+      addQuad(toScreen, slices_[4].min, slices_[4].max, {0, 1}, {1, 0}, multiply(color, *s->middle));
+    }
     return;
   }
   if (image.fillMethod == FillMethod::None || fill >= 1.0f) {
@@ -322,6 +330,7 @@ const UiRenderer::SpriteTexture* UiRenderer::sprite(const std::string& name) {
   s.texture = makeTexture(GL_RGBA8, GL_RGBA, picture->width, picture->height, picture->rgba.data(), true);
   s.revision = revision;
   s.size = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
+  s.middle = uniformMiddle(*picture);
   glBindTexture(GL_TEXTURE_2D, 0);
   return &s;
 }

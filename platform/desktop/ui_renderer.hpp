@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ class UiRenderer {
     GLuint texture = 0;
     std::uint64_t revision = 0;
     Vec2 size{0.0f};
+    std::optional<Color> middle;  // the middle third's one colour, when it has one
   };
 
   void drawElement(const UiElement& e);

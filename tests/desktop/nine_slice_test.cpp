@@ -45,5 +45,18 @@ TEST(NineSliceTest, ASmallRectShrinksItsCorners) {
   EXPECT_EQ(quads.front().max, (Vec2{30, 20}));
 }
 
+// The middle third decides: a frame of another colour around it does not matter, one
+// pixel of another colour inside it does.
+TEST(NineSliceTest, AMiddleOfOneColourIsFoundAndAnyOtherIsNot) {
+  Bitmap picture{9, 9, std::vector<std::uint8_t>(9 * 9 * 4, 0)};
+  for (int y = 3; y < 6; ++y)
+    for (int x = 3; x < 6; ++x) std::fill_n(&picture.rgba[(static_cast<std::size_t>(y) * 9 + x) * 4], 4, 255);
+  const std::optional<Color> middle = uniformMiddle(picture);
+  ASSERT_TRUE(middle.has_value());
+  EXPECT_EQ(*middle, Color::white());
+  picture.rgba[(static_cast<std::size_t>(5) * 9 + 4) * 4 + 3] = 254;
+  EXPECT_FALSE(uniformMiddle(picture).has_value());
+}
+
 }  // namespace
 }  // namespace engine
