@@ -219,7 +219,8 @@ void UiRenderer::useBatch(Shading shading, GLuint texture) {
 }
 
 void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const Rect& bounds, Color color) {
-  const SpriteTexture* s = image.sprite.empty() ? nullptr : sprite(image.sprite);
+  const bool sliced = image.sliceBorder > 0;
+  const SpriteTexture* s = image.sprite.empty() ? nullptr : sprite(image.sprite, !sliced);
   if (s) useBatch(kPicture, s->texture);
   else useBatch(kFlat, white_);
   Rect rect = bounds;
@@ -311,7 +312,7 @@ void UiRenderer::addPolygon(const glm::mat3& toScreen, const Rect& rect, const R
   }
 }
 
-const UiRenderer::SpriteTexture* UiRenderer::sprite(const std::string& name) {
+const UiRenderer::SpriteTexture* UiRenderer::sprite(const std::string& name, bool mipmaps) {
   const SpriteStore& store = sprites();
   const std::uint64_t revision = store.revision(name);
   auto it = sprites_.find(name);
@@ -327,7 +328,7 @@ const UiRenderer::SpriteTexture* UiRenderer::sprite(const std::string& name) {
   if (it == sprites_.end()) it = sprites_.emplace(name, SpriteTexture{}).first;
   SpriteTexture& s = it->second;
   if (s.texture) glDeleteTextures(1, &s.texture);
-  s.texture = makeTexture(GL_RGBA8, GL_RGBA, picture->width, picture->height, picture->rgba.data(), true);
+  s.texture = makeTexture(GL_RGBA8, GL_RGBA, picture->width, picture->height, picture->rgba.data(), mipmaps);
   s.revision = revision;
   s.size = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
   s.middle = uniformMiddle(*picture);

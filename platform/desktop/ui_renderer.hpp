@@ -76,7 +76,9 @@ class UiRenderer {
   void addPolygon(const glm::mat3& toScreen, const Rect& rect, const Rect& uvRect, const std::vector<Vec2>& unitPoints,
                   Color color);
   void useBatch(Shading shading, GLuint texture);
-  const SpriteTexture* sprite(const std::string& name);
+  // Uploaded on first use, with mipmaps if asked: a nine-slice's corners are drawn near
+  // their own size or larger, where mipmaps only cost a level of detail per pixel.
+  const SpriteTexture* sprite(const std::string& name, bool mipmaps);
   void uploadAtlas();
 
   FontAtlas font_;
