@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -11,10 +12,12 @@
 #include "platform/core/world.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scene/headless_host.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/slider.hpp"
 #include "runner/manageritem.hpp"
 #include "runner/playermuving.hpp"
 #include "shell/uimanager.hpp"
@@ -60,6 +63,8 @@ constexpr std::uint64_t kScreenPause = 30;    // frames between presses on the s
 constexpr std::uint64_t kStartPause = 300;    // a run takes a moment to start after the press
 constexpr float kSwipePixels = 220;           // long enough to be read on the swipe's first move
 constexpr std::uint64_t kLaneWaitFrames = 20;  // a queued lane change has begun by then
+constexpr float kSneakersAirSeconds = 1.4f;   // a jump on the sneakers stays up this long
+constexpr float kForever = std::numeric_limits<float>::infinity();
 
 // The first whole number shown by a text object ("x 3" reads 3); -1 when there is none.
 int numberIn(const engine::World& world, const char* textObject) {
@@ -82,6 +87,16 @@ float speedUpAhead(float speed, float scale, float seconds) {
   const float scoreAhead = static_cast<float>(UImanager::coinmuving) + pace * speed * scale * seconds;
   if (scoreAhead <= static_cast<float>(UImanager::coinforuplv)) return 1;
   return (speed + kSpeedStep) / speed * (scale + kScaleStep) / scale;
+}
+
+// Game seconds the sneakers last at least: their HUD timer counts 0.1 s steps to its end.
+float sneakersLeft() {
+  constexpr float kTimerStep = 0.1f;
+  if (!Manageritem::giay) return 0;
+  const UImanager* hud = UImanager::uimanager;
+  const engine::Slider* timer = hud ? hud->timeriteamgiay : nullptr;
+  if (!timer) return kForever;
+  return std::max(0.0f, (timer->maxValue() - timer->value() - 1) * kTimerStep);
 }
 
 engine::Button* buttonUnder(engine::GameObject& o) {
@@ -199,13 +214,24 @@ void Bot::play(engine::GameObject& runner) {
   state.toX = (player ? player->poinstart : at.x) + (v.x > 0 ? model_.laneWidth : -model_.laneWidth);
   state.gravity = body && body->useGravity() ? -world().physics().gravity().y : 0;
   state.flying = Manageritem::flying();
-  state.sneakers = Manageritem::giay;
+  state.sneakersSeconds = sneakersLeft();
   state.board = Manageritem::van;
   state.grounded = !state.flying && std::abs(v.y) < 1 && at.y < 1.3f;
-  state.lowSeconds = std::max(0.0f, static_cast<float>(lowUntil_ - now));
+  const auto* capsule = runner.getComponent<engine::CapsuleCollider>();
+  const bool low = capsule && capsule->height() < Playermuving::kStanding.height - 0.1f;
+  if (now < rollFreeAt_) {
+    // The first roll's end stands the body up, unless the sneakers outlast every end.
+    const float standsIn = std::max(0.0f, static_cast<float>(rollStandsAt_ - now));
+    state.rollSeconds = static_cast<float>(rollFreeAt_ - now);
+    state.lowSeconds = state.rollSeconds < state.sneakersSeconds ? kForever : standsIn;
+  } else {
+    state.lowSeconds = low ? kForever : 0;
+  }
   request.runnerZ = at.z;
   request.runSpeed = Playermuving::speedmuving;
   request.stepSeconds = static_cast<float>(hands_.frameSeconds()) * scale;
+  // The plan looks past where a jump on the sneakers lands.
+  if (state.sneakersSeconds > 0) request.horizonSeconds += kSneakersAirSeconds;
   request.speedUp = speedUpAhead(request.runSpeed, scale, request.horizonSeconds);
   const float reach = request.runSpeed * request.horizonSeconds + 12;
   request.seen = lookAhead(world(), runner, {at, request.runSpeed, reach, Manageritem::hutcoin});
@@ -224,9 +250,13 @@ void Bot::play(engine::GameObject& runner) {
     laneSwipedFrom_ = player->poinstart;
     laneSwipeQueued_ = std::abs(v.x) > 1;
   }
-  // The low shape lasts at least until a roll begun at the soonest ends.
-  if (p.first == Move::Roll && now >= lowUntil_)
-    lowUntil_ = now + model_.rollLatency * request.stepSeconds + model_.rollSeconds;
+  if (p.first == Move::Roll) {
+    // The low shape lasts at least until the first roll under way, begun at the soonest,
+    // ends; the last one ends rollLateFrames later at the latest.
+    const double begins = now + model_.rollLatency * request.stepSeconds;
+    if (now >= rollFreeAt_) rollStandsAt_ = begins + model_.rollSeconds;
+    rollFreeAt_ = begins + model_.rollLateFrames * request.stepSeconds + model_.rollSeconds;
+  }
   busyUntil_ = frame + static_cast<std::uint64_t>(p.busyFrames);
 }
 

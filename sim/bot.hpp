@@ -101,7 +101,8 @@ class Bot {
   std::uint64_t laneSwipedAt_ = 0;  // frame of a lane change swiped and not yet begun; 0: none
   float laneSwipedFrom_ = 0;        // where the lane change under way then had begun
   bool laneSwipeQueued_ = false;    // it was swiped during another one
-  double lowUntil_ = 0;             // game time when the last roll's low shape ends
+  double rollStandsAt_ = 0;         // game time when the first roll under way stands the body up, at the soonest
+  double rollFreeAt_ = 0;           // game time when every roll swiped has ended, at the latest
   std::uint64_t lastPlanAt_ = 0;    // frame of the last plan
   std::uint64_t unsafeSince_ = 0;   // first frame of the plans that found no safe way; 0: the last was safe
   std::uint64_t nextPressAt_ = 0;   // frame from which a screen button may be pressed again

@@ -53,7 +53,7 @@ class Unfold {
  public:
   Unfold(const RunnerState& s, const RunnerModel& m, float h)
       : m_(m), h_(h), s_(s), x_(s.x), y_(s.bottom), vy_(s.vy), g_(s.gravity), grounded_(s.grounded),
-        lowUntil_(s.sneakers ? kNever : s.lowSeconds) {
+        lowUntil_(s.lowSeconds), rollUntil_(s.rollSeconds) {
     if (std::abs(s.vx) > 1) {
       // A lane change under way ends at the next lane along its way.
       const float dir = s.vx > 0 ? 1.0f : -1.0f;
@@ -94,7 +94,7 @@ class Unfold {
   bool lateral() const { return vx_ != 0; }
 
   Sample sample(float t, float waitUntil) const {
-    return {x_, y_, t < lowUntil_, grounded_ && !lateral() && queued_ == 0 && t >= lowUntil_ && t >= waitUntil};
+    return {x_, y_, t < lowUntil_, grounded_ && !lateral() && queued_ == 0 && t >= rollUntil_ && t >= waitUntil};
   }
 
   void apply(Move move, float t) {
@@ -111,26 +111,36 @@ class Unfold {
         }
         break;
       }
-      case Move::Roll:
-        // A roll under way ends the low shape at its own time, whatever rolls since.
-        if (t >= lowUntil_) lowUntil_ = t + m_.rollSeconds;
-        if (grounded_ || s_.flying) break;
+      case Move::Roll: {
+        if (s_.flying) break;
+        // Each roll's end stands the body up, unless the sneakers are still on then: a
+        // roll swiped during another one is cut short by the first one's end.
+        const float end = t + m_.rollSeconds;
+        const float standUp = end < s_.sneakersSeconds ? kNever : end;
+        if (t < lowUntil_) lowUntil_ = std::min(lowUntil_, standUp);
+        else lowUntil_ = t < rollUntil_ ? rollUntil_ : standUp;
+        rollUntil_ = std::max(rollUntil_, end);
+        if (grounded_) break;
+        const float push = t < s_.sneakersSeconds ? m_.sneakersRollSpeed : m_.rollSpeed;
         if (lateral()) {
           // The roll stops the sideways move, and its supervisor starts it again at
           // once without the vertical speed.
-          y_ -= (s_.sneakers ? m_.sneakersRollSpeed : m_.rollSpeed) * 0.02f;
+          y_ -= push * 0.02f;
           vy_ = 0;
         } else {
-          vy_ = -(s_.sneakers ? m_.sneakersRollSpeed : m_.rollSpeed);
+          vy_ = -push;
         }
         break;
-      case Move::Jump:
+      }
+      case Move::Jump: {
         if (!grounded_ || s_.flying) break;
+        const bool sneakers = t < s_.sneakersSeconds;
         grounded_ = false;
-        vy_ = s_.sneakers ? m_.sneakersJumpSpeed : m_.jumpSpeed;
-        g_ = s_.sneakers ? m_.sneakersGravity : m_.jumpGravity;
-        capped_ = !s_.sneakers;
+        vy_ = sneakers ? m_.sneakersJumpSpeed : m_.jumpSpeed;
+        g_ = sneakers ? m_.sneakersGravity : m_.jumpGravity;
+        capped_ = !sneakers;
         break;
+      }
       case Move::Wait: break;
     }
   }
@@ -188,7 +198,7 @@ class Unfold {
   RunnerState s_;
   float x_, y_, vy_, g_;
   bool grounded_, capped_ = true;
-  float lowUntil_;
+  float lowUntil_, rollUntil_;
   float vx_ = 0, target_ = 0, laneEnd_ = 0;
   float queued_ = 0, queuedAt_ = 0;
 };
@@ -308,7 +318,7 @@ class Track {
   // The body's extent around its centre x, and up from bottom.
   Span width(float lo, float hi) const { return {lo - m_.radius - kMargin, hi + m_.radius + kMargin}; }
   Span height(float lo, float hi, bool low) const {
-    const float tall = (r_.runner.sneakers || low ? m_.lowTop : m_.standingTop) - m_.ground;
+    const float tall = (low ? m_.lowTop : m_.standingTop) - m_.ground;
     return {lo - kHeightMargin, hi + tall + kHeightMargin};
   }
 
@@ -414,7 +424,11 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
   RunnerState free;
   free.bottom = 0;
   free.gravity = model.jumpGravity;
-  free.sneakers = runner.sneakers;
+  // One table of moves serves every step: the sneakers count when they outlast the horizon.
+  free.sneakersSeconds = runner.sneakersSeconds >= request.horizonSeconds ? kNever : 0;
+  // A body that stays low stays so at every free step; a roll would only stand it up.
+  const bool lowForever = runner.lowSeconds == kNever;
+  free.lowSeconds = lowForever ? kNever : 0;
   const auto ground = [](int, float) { return 0.0f; };
   std::array<Course, kOptions.size()> moves;
   std::array<int, kOptions.size()> duration{};
@@ -457,6 +471,7 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
         const int to = kOptions[o].twice ? targetLane(move, targetLane(move, lane)) : targetLane(move, lane);
         if (to < 0 || to > 2) continue;
         if ((move == Move::Roll || move == Move::Jump) && runner.flying) continue;
+        if (move == Move::Roll && lowForever) continue;
         const int end = std::min(n, i + duration[o]);
         const int lo = std::min(lane, to), hi = std::max(lane, to);
         // A jump or roll is made only to pass a solid part: the coins it might take are
@@ -494,7 +509,7 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
   Plan p;
   const int lane = laneOf(runner.x, model.laneWidth);
   const bool isFree = (track.cruising() || (runner.grounded && !runner.flying)) && std::abs(runner.vx) <= 1 &&
-                      runner.lowSeconds <= 0 && std::abs(runner.x - track.laneX(lane)) < 0.3f;
+                      runner.rollSeconds <= 0 && std::abs(runner.x - track.laneX(lane)) < 0.3f;
   if (isFree) {
     p.first = choice[0][static_cast<std::size_t>(lane)];
     p.safe = best[0][static_cast<std::size_t>(lane)] < kBoardHit;
@@ -514,6 +529,10 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
       if (to < 0 || to > 2) continue;
       for (int delay : kDelays) {
         if (delay >= n || (move == Move::Wait && delay > 0)) break;
+        // A roll would stand up a body that stays low, which the rest of the search keeps low.
+        if (move == Move::Roll && lowForever &&
+            static_cast<float>(delay) * track.h() + model.rollSeconds >= runner.sneakersSeconds)
+          continue;
         unfoldBoth(runner, move, delay, track, request, model, course);
         track.newTally();
         int end = 0, endLane = lane;

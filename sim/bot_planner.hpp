@@ -49,10 +49,16 @@ struct RunnerState {
   float vx = 0;                // sideways speed: a lane change under way
   float toX = 0;               // where that lane change stops
   float gravity = 40;          // 0 while the body floats (a flight's cruise)
-  float lowSeconds = 0;        // a roll's low shape lasts this much longer
+  // The body keeps its low shape this much longer: infinity when no roll under way will
+  // stand it up (the sneakers keep it low, and so does their end until the next roll's);
+  // otherwise above 0 only while a roll is under way.
+  float lowSeconds = 0;
+  // A roll under way ends this much later; each roll's end stands the body up, so one
+  // swiped before then is cut short by it.
+  float rollSeconds = 0;
+  float sneakersSeconds = 0;   // the sneakers last this much longer: jumps high, rolls stay low
   bool grounded = true;        // standing on something, so a jump would be taken
   bool flying = false;         // a flight: no jump or roll is taken
-  bool sneakers = false;       // jumps high, rolls stay low
   bool board = false;          // a hoverboard: a hit on a train or barrier spends it, not the run
 };
 
