@@ -68,7 +68,7 @@ constexpr Placement kCatalogue[] = {
     {12, 1, small, M}, {12, 3, poles, L}, {12, 5, shipdie, R}, {12, 5, small, M}, {12, 5, biger, L},
     {12, 6, biger, L}, {12, 7, shipdie, R}, {12, 8, poles, M},
 
-    {13, 1, small, M}, {13, 1, biger, R}, {13, 2, shipdie, R}, {13, 3, ship, L}, {13, 5, shipdie, M},
+    {13, 1, small, M}, {13, 1, biger, R}, {13, 3, ship, L}, {13, 3, shipdie, R}, {13, 5, shipdie, M},
     {13, 8, shipdie, R},
 
     {14, 1, ship, L}, {14, 1, ship, R}, {14, 5, biger, M}, {14, 6, biger, M}, {14, 6, big, L},

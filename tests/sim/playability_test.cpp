@@ -123,7 +123,9 @@ struct Inside {
   StartLane lane;
 };
 // Pattern 14: under the right lane's tall barrier at step 6, poles beside the step after it.
-constexpr Inside kInside[] = {{"pattern14_after_step6_right", 14, 5, kLanes[2]}};
+// Pattern 13: under the right lane's tall barrier at step 1, a standing train further on.
+constexpr Inside kInside[] = {{"pattern14_after_step6_right", 14, 5, kLanes[2]},
+                              {"pattern13_after_step1_right", 13, 1, kLanes[2]}};
 
 void PrintTo(const Inside& inside, std::ostream* out) { *out << inside.name; }
 
