@@ -40,9 +40,13 @@ engine::Routine Playermuving::laneChange(int direction) {
   // A swipe toward -x restarts a stopped or slow runner.
   if (direction < 0 && speedmuving < 10) speedmuving = 15;
   engine::Transform& t = transform();
-  const float outerLane = direction * kLaneWidth;
-  const bool atOuterLane = direction > 0 ? t.position().x >= outerLane : t.position().x <= outerLane;
-  if (delayleftright && atOuterLane) {
+  // Held within the outer lanes, an outward change could never measure a lane's width.
+  const auto heldAtOuterLane = [&] {
+    const float outerLane = direction * kLaneWidth;
+    const float x = t.position().x;
+    return heldWithinOuterLanes() && (direction > 0 ? x >= outerLane : x <= outerLane);
+  };
+  if (heldAtOuterLane()) {
     co_await engine::nextFrame();
     co_return;
   }
@@ -65,6 +69,7 @@ engine::Routine Playermuving::laneChange(int direction) {
     }
     ++counter;
   }
+  if (heldAtOuterLane()) co_return;  // the change it was queued behind ended there
 
   poinstart = t.position().x;
   if (!(Manageritem::baycoin && Manageritem::baylongcoin)) t.translate({0.0f, 0.0f, 0.2f});
@@ -84,6 +89,7 @@ engine::Routine Playermuving::laneChange(int direction) {
 
 engine::Routine Playermuving::CheckStop() {
   distince = 0;
+  touchtheship = false;  // a bump before this change is not this one's
   if (!rb) co_return;
   engine::Transform& t = transform();
   for (int counter = 0; counter < kSupervisorSteps; ++counter) {

@@ -82,6 +82,20 @@ TEST_F(CrashScene, BoardAbsorbsATrainHitAndTheRunGoesOn) {
   EXPECT_LT(position().y, 1.5f) << "back on the ground";
 }
 
+TEST_F(CrashScene, ALaneChangeAfterAnEdgeBumpStopsOnItsLane) {
+  // The body against the railway's edge, its last lane change outward: the bump pushes it
+  // back with no lane change under way.
+  runner().lastvectoryx = 20;
+  runner().poinstart = 2.5f;
+  runner().transform().setPosition({3.5f, position().y, position().z});
+  host->run(30);
+  ASSERT_NEAR(position().x, 2.5f, 0.01f) << "the bump put the runner back on its lane";
+  runner().startRoutine(runner().Muvingright());
+  host->run(40);
+  EXPECT_NEAR(position().x, 0.0f, 0.01f);
+  EXPECT_NEAR(runner().rb->velocity().x, 0.0f, 0.5f) << "the lane change never stopped";
+}
+
 // A board-protected stumble pushes back against the last lane change.
 class StumblePush : public CrashScene, public ::testing::WithParamInterface<float> {};
 
