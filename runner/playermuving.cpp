@@ -118,6 +118,10 @@ void Playermuving::runFrame() {
   }
 }
 
+bool Playermuving::heldWithinOuterLanes() const {
+  return transform().position().y > 9 || Manageritem::flying() || delayleftright || Slideraxspeed::IntheuseingItem;
+}
+
 void Playermuving::Getscore(float value) {
   const float base = value + 0.3f;
   const float travelled = transform().position().z - savethetranformcheckformuvingvoin;

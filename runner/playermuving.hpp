@@ -108,6 +108,8 @@ class Playermuving : public engine::Behaviour {
   // ---- running (playermuving.cpp) ----
   // Writes the distance score for the given time scale into the HUD.
   void Getscore(float value);
+  // The update holds the root within the outer lanes' centres (high up, in flight, just after one).
+  bool heldWithinOuterLanes() const;
   void PauseGame();
   void ExitPause();
   // Puts the runner on its start spot (the camera's run start calls it).

@@ -175,6 +175,29 @@ TEST_P(RunnerMoves, OutwardFromTheOuterLaneIsHeldByTheClamp) {
   EXPECT_FLOAT_EQ(scene->position().x, 3.5f) << "no snap: the supervisor never measured a whole lane";
 }
 
+TEST_P(RunnerMoves, OutwardInFlightFromTheOuterLaneDoesNothing) {
+  running();
+  const struct {
+    const char* what;
+    float fromX;
+    int outwardSwipes;  // a frame apart: the second is queued behind the first
+  } cases[] = {{"from the outer lane", 2.5f, 1}, {"queued behind the change to it", 0.0f, 2}};
+  for (const auto& c : cases) {
+    Playermuving& p = scene->runner();
+    Manageritem::baycoin = true;
+    scene->body().setUseGravity(false);
+    p.transform().setPosition({c.fromX, 14.9f, scene->position().z});
+    scene->body().setVelocity(engine::Vec3{0.0f});
+    for (int i = 0; i < c.outwardSwipes; ++i) {
+      p.startRoutine(p.Muvingleft());
+      scene->run(1);
+    }
+    scene->runGame(1.0);
+    EXPECT_NEAR(scene->position().x, 2.5f, kLaneTolerance) << c.what;
+    EXPECT_NEAR(scene->body().velocity().x, 0.0f, 0.05f) << c.what << ": the sideways move never stopped";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, RunnerMoves, ::testing::ValuesIn(kFrameTimes), frameRateName);
 
 TEST(RunnerSnap, TiesGoToTheLowerLane) {
