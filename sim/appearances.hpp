@@ -4,7 +4,7 @@
 // runner. docs/track.md gives the distance the track keeps.
 
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -22,17 +22,22 @@ struct Appearance {
 
 class AppearanceWatch {
  public:
-  // Compares the pool with the last look; call once a frame.
-  void look(const engine::World& world);
+  // Compares the pool with the last look; call once a frame. Returns how far ahead of a
+  // running runner the nearest thing that appeared now is (1e9 when none did).
+  float look(const engine::World& world);
   const Appearance& closest() const { return closest_; }
 
  private:
-  struct Seen {
+  struct Watched {
+    const engine::GameObject* object;
     bool active;
     float z;
   };
-  void see(const engine::GameObject& o, float runnerZ, double gameTime);
-  std::unordered_map<const engine::GameObject*, Seen> seen_;
+  float see(Watched& w, float runnerZ, double gameTime);
+  // The pool's objects and oncoming train bodies, found once for the pool they belong to.
+  std::vector<Watched> watched_;
+  const void* pool_ = nullptr;
+  std::size_t poolSize_ = 0;
   Appearance closest_;
 };
 

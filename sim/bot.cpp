@@ -177,7 +177,8 @@ void Bot::watchRun() {
   report_.longestIdle = std::max(report_.longestIdle, static_cast<double>(idleFrames_) * hands_.frameSeconds());
   boardWasOn_ = playing && Manageritem::van;
   report_.touches = *touches_;
-  appearances_.look(world());
+  // Something new within the last plan's reach ends a quiet wait: the plan did not know it.
+  if (appearances_.look(world()) < plannedReach_ && waitingQuietly_) busyUntil_ = 0;
   report_.closest = appearances_.closest();
   if (UImanager::coin > runCoins_) report_.coins += UImanager::coin - runCoins_;
   runCoins_ = UImanager::coin;
@@ -187,9 +188,17 @@ void Bot::watchRun() {
 
 void Bot::play(engine::GameObject& runner) {
   const std::uint64_t frame = world().time().frameCount;
-  if (frame < busyUntil_) return;
   const Playermuving* player = Playermuving::player;
   const engine::Vec3 at = runner.transform().position();
+  // A quiet wait ends early at a change of pace, or with the runner put somewhere else (a
+  // continue, a board's hit).
+  const engine::Vec3 step = at - lastAt_;
+  lastAt_ = at;
+  if (waitingQuietly_ && (Playermuving::speedmuving != plannedSpeed_ || world().time().timeScale != plannedScale_ ||
+                          std::abs(step.x) > 1 || step.z < 0 || step.z > 2))
+    busyUntil_ = 0;
+  if (frame < busyUntil_) return;
+  waitingQuietly_ = false;
   const auto* body = runner.getComponent<engine::Rigidbody>();
   const engine::Vec3 v = body ? body->velocity() : engine::Vec3{0.0f};
   // A lane change swiped is waited for until it has begun: the game queues it behind one
@@ -236,12 +245,17 @@ void Bot::play(engine::GameObject& runner) {
   const float reach = request.runSpeed * request.horizonSeconds + 12;
   request.seen = lookAhead(world(), runner, {at, request.runSpeed, reach, Manageritem::hutcoin});
   const Plan p = plan(request, model_);
+  plannedSpeed_ = Playermuving::speedmuving;
+  plannedScale_ = scale;
+  plannedReach_ = request.runSpeed * request.horizonSeconds * request.speedUp;
   lastPlanAt_ = frame;
   if (p.safe) unsafeSince_ = 0;
   else if (unsafeSince_ == 0) unsafeSince_ = frame;
   if (p.first == Move::Wait) {
-    // Nothing to do for a while: look again a little before the next move is due.
-    busyUntil_ = frame + static_cast<std::uint64_t>(std::clamp(p.quietFrames - 4, 1, 10));
+    // Nothing to do for a while: look again a little before the next move is due, and
+    // often enough to meet what comes into the horizon.
+    busyUntil_ = frame + static_cast<std::uint64_t>(std::clamp(p.quietFrames - 4, 1, 20));
+    waitingQuietly_ = true;
     return;
   }
   swipe(p.first);

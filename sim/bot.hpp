@@ -98,6 +98,10 @@ class Bot {
   float lastZ_ = 0;
   int runScore_ = 0, runCoins_ = 0;
   std::uint64_t busyUntil_ = 0;     // frame from which the bot may move again
+  bool waitingQuietly_ = false;     // until then only because the last plan had nothing to do
+  float plannedSpeed_ = 0, plannedScale_ = 0;  // the pace the last plan was made at
+  float plannedReach_ = 0;                      // how far ahead its horizon reached
+  engine::Vec3 lastAt_{0.0f};                   // the runner's position last frame
   std::uint64_t laneSwipedAt_ = 0;  // frame of a lane change swiped and not yet begun; 0: none
   float laneSwipedFrom_ = 0;        // where the lane change under way then had begun
   bool laneSwipeQueued_ = false;    // it was swiped during another one

@@ -542,12 +542,13 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
         if (cost < bestCost) {
           bestCost = cost;
           p.first = delay == 0 ? move : Move::Wait;
-          bestDelay = move == Move::Wait ? 1 : delay;
+          // Nothing to do until the move's delay, or for a wait until the runner is free.
+          bestDelay = move == Move::Wait ? end : delay;
         }
       }
     }
     p.safe = bestCost < kBoardHit;
-    p.quietFrames = std::min(bestDelay, 1) * track.perStep();
+    p.quietFrames = bestDelay * track.perStep();
   }
   if (p.first != Move::Wait) p.busyFrames = latencyOf(p.first, model) + lateOf(p.first, model);
   return p;

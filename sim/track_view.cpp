@@ -113,15 +113,16 @@ std::vector<Seen> lookAhead(const engine::World& world, const engine::GameObject
   const float farZ = request.runner.z + request.ahead;
   for (const auto& owned : world.objects()) {
     const engine::GameObject& o = *owned;
-    // Most objects are inactive or carry neither kind of tag: the cheap tests first.
+    // Most objects are inactive or carry neither kind of tag: the cheap tests first, the
+    // world position last.
     if (!o.activeInHierarchy() || o.isDestroyed()) continue;
-    // Far beyond the reach even a train met on its way would come from.
-    if (o.transform().position().z > farZ + 2 * request.ahead) continue;
     const std::string& tag = o.tag();
     if (tag.size() < 3 || tag.size() > 10 || tag == "Untagged" || tag == "wall") continue;
     const bool hazard = isHazardTag(tag);
     const float value = hazard || (request.magnet && tag == "coin") ? 0 : valueOfTag(tag);
     if (!hazard && value == 0) continue;
+    // Far beyond the reach even a train met on its way would come from.
+    if (o.transform().position().z > farZ + 2 * request.ahead) continue;
     if (&o == &runner || o.transform().isChildOf(runner.transform())) continue;
     const auto* collider = o.getComponent<engine::Collider>();
     if (!collider || !collider->isActiveAndEnabled()) continue;
