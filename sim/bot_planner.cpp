@@ -69,6 +69,7 @@ class Unfold {
   // the soonest unfolding is never later, the latest never sooner, than the game's.
   template <class Floor>
   void run(Move move, float moveAt, int steps, const Floor& floorAt, Sample* out, bool late, bool twice = false) {
+    late_ = late;
     out[0] = sample(0, moveAt);
     bool pending = move != Move::Wait;
     for (int k = 1; k <= steps; ++k) {
@@ -162,8 +163,11 @@ class Unfold {
   void step(float t1, float floor) {
     if (lateral()) {
       x_ += vx_ * h_;
-      if ((vx_ > 0) == (x_ >= target_) || t1 >= laneEnd_) {
-        // The supervisor stops the runner on the lane: every speed, the fall's too.
+      const bool reached = (vx_ > 0) == (x_ >= target_);
+      if (reached) x_ = target_;
+      // The supervisor stops the runner on the lane, every speed, the fall's and a jump's
+      // too: at the soonest as it gets there, at the latest at its next look.
+      if ((reached && !late_) || t1 >= laneEnd_) {
         x_ = target_;
         vx_ = 0;
         vy_ = 0;
@@ -198,6 +202,7 @@ class Unfold {
   RunnerState s_;
   float x_, y_, vy_, g_;
   bool grounded_, capped_ = true;
+  bool late_ = false;
   float lowUntil_, rollUntil_;
   float vx_ = 0, target_ = 0, laneEnd_ = 0;
   float queued_ = 0, queuedAt_ = 0;

@@ -26,6 +26,7 @@ TEST(BotSeedsTest, PlaysPastWhereItOnceCrashed) {
       {185, 100, "a roll begun on the sneakers ends after them and stands the body up"},
       {502, 85, "the sneakers end before tall barriers between poles: no lane change"},
       {847, 175, "the sneakers end before a low barrier beside a train: no lane change"},
+      {385, 240, "a jump swiped as a lane change ends is stopped with it"},
   };
   for (const auto& c : cases) {
     SessionOptions options;
