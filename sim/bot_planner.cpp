@@ -13,6 +13,7 @@ constexpr float kHeightMargin = 0.06f;
 constexpr float kHit = 1000;           // a touch costs more than any detour
 constexpr float kBoardHit = 100;       // a touch the hoverboard takes: still worth a detour
 constexpr float kNever = std::numeric_limits<float>::infinity();
+constexpr float kDrift = 0.05f;        // sideways speed that moves the runner off its lane in a horizon
 constexpr std::array<float, 5> kMoveCost{0, 0.4f, 0.4f, 0.6f, 0.6f};  // by Move
 constexpr std::array<Move, 5> kMoves{Move::Wait, Move::Jump, Move::Roll, Move::Left, Move::Right};
 
@@ -60,6 +61,8 @@ class Unfold {
       target_ = s.toX;
       vx_ = dir * m.laneChangeSpeed;
       laneEnd_ = std::abs(target_ - x_) / m.laneChangeSpeed + 0.02f;
+    } else if (std::abs(s.vx) >= kDrift) {
+      drift_ = s.vx;  // a slow sideways slide, left by a contact, goes on until a move sets the speed
     }
   }
 
@@ -95,7 +98,8 @@ class Unfold {
   bool lateral() const { return vx_ != 0; }
 
   Sample sample(float t, float waitUntil) const {
-    return {x_, y_, t < lowUntil_, grounded_ && !lateral() && queued_ == 0 && t >= rollUntil_ && t >= waitUntil};
+    return {x_, y_, t < lowUntil_,
+            grounded_ && !lateral() && drift_ == 0 && queued_ == 0 && t >= rollUntil_ && t >= waitUntil};
   }
 
   void apply(Move move, float t) {
@@ -114,6 +118,7 @@ class Unfold {
       }
       case Move::Roll: {
         if (s_.flying) break;
+        drift_ = 0;
         // Each roll's end stands the body up, unless the sneakers are still on then: a
         // roll swiped during another one is cut short by the first one's end.
         const float end = t + m_.rollSeconds;
@@ -135,6 +140,7 @@ class Unfold {
       }
       case Move::Jump: {
         if (!grounded_ || s_.flying) break;
+        drift_ = 0;
         const bool sneakers = t < s_.sneakersSeconds;
         grounded_ = false;
         vy_ = sneakers ? m_.sneakersJumpSpeed : m_.jumpSpeed;
@@ -147,6 +153,7 @@ class Unfold {
   }
 
   void startLane(float dir, float t, float target) {
+    drift_ = 0;
     target_ = target;
     vx_ = dir * m_.laneChangeSpeed;
     laneEnd_ = t + m_.laneChangeSeconds;
@@ -161,6 +168,7 @@ class Unfold {
   }
 
   void step(float t1, float floor) {
+    x_ += drift_ * h_;
     if (lateral()) {
       x_ += vx_ * h_;
       const bool reached = (vx_ > 0) == (x_ >= target_);
@@ -205,6 +213,7 @@ class Unfold {
   bool late_ = false;
   float lowUntil_, rollUntil_;
   float vx_ = 0, target_ = 0, laneEnd_ = 0;
+  float drift_ = 0;
   float queued_ = 0, queuedAt_ = 0;
 };
 
@@ -513,7 +522,7 @@ Plan plan(const PlanRequest& request, const RunnerModel& model) {
 
   Plan p;
   const int lane = laneOf(runner.x, model.laneWidth);
-  const bool isFree = (track.cruising() || (runner.grounded && !runner.flying)) && std::abs(runner.vx) <= 1 &&
+  const bool isFree = (track.cruising() || (runner.grounded && !runner.flying)) && std::abs(runner.vx) < kDrift &&
                       runner.rollSeconds <= 0 && std::abs(runner.x - track.laneX(lane)) < 0.3f;
   if (isFree) {
     p.first = choice[0][static_cast<std::size_t>(lane)];

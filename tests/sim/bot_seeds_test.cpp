@@ -27,6 +27,7 @@ TEST(BotSeedsTest, PlaysPastWhereItOnceCrashed) {
       {502, 85, "the sneakers end before tall barriers between poles: no lane change"},
       {847, 175, "the sneakers end before a low barrier beside a train: no lane change"},
       {385, 240, "a jump swiped as a lane change ends is stopped with it"},
+      {23, 135, "a slow slide off the lane, left by an airborne roll, goes on"},
   };
   for (const auto& c : cases) {
     SessionOptions options;
