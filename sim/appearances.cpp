@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kJump = 2;  // a move this long within one frame is a jump, not a run
 constexpr float kNone = 1e9f;
+constexpr const char* kTrainBody = "tauchetdi";
 
 }  // namespace
 
@@ -21,31 +22,29 @@ float AppearanceWatch::look(const engine::World& world) {
   const Makesupway* track = Makesupway::makemap;
   const Playermuving* runner = Playermuving::player;
   if (!track || !runner) return kNone;
-  if (track != pool_ || track->allemty.size() != poolSize_) {
-    pool_ = track;
-    poolSize_ = track->allemty.size();
-    watched_.clear();
-    for (const engine::GameObject* o : track->allemty) {
-      watched_.push_back({o, false, 0});
-      if (const engine::GameObject* body = o->findChild("tauchetdi")) watched_.push_back({body, false, 0});
-    }
-  }
   const float runnerZ = runner->transform().position().z;
   const double now = world.time().time;
+  watched_.resize(track->allemty.size());
   float nearest = kNone;
-  for (Watched& w : watched_) nearest = std::min(nearest, see(w, runnerZ, now));
+  for (std::size_t i = 0; i < watched_.size(); ++i) {
+    const engine::GameObject& o = *track->allemty[i];
+    Watched& w = watched_[i];
+    if (w.object != &o) w = {&o, o.findChild(kTrainBody) != nullptr, {}, {}};
+    nearest = std::min(nearest, see(o, w.self, runnerZ, now));
+    if (!w.holdsTrain) continue;
+    if (const engine::GameObject* body = o.findChild(kTrainBody)) nearest = std::min(nearest, see(*body, w.body, runnerZ, now));
+  }
   return nearest;
 }
 
-float AppearanceWatch::see(Watched& w, float runnerZ, double gameTime) {
-  const bool active = w.object->activeInHierarchy();
-  if (!active && !w.active) return kNone;
-  const float z = w.object->transform().position().z;
-  const bool appeared = active && (!w.active || std::abs(z - w.z) > kJump) && Playermuving::isplay && z > runnerZ;
+float AppearanceWatch::see(const engine::GameObject& o, Seen& last, float runnerZ, double gameTime) {
+  const bool active = o.activeInHierarchy();
+  if (!active && !last.active) return kNone;
+  const float z = o.transform().position().z;
+  const bool appeared = active && (!last.active || std::abs(z - last.z) > kJump) && Playermuving::isplay && z > runnerZ;
   if (appeared && z - runnerZ < closest_.ahead)
-    closest_ = {z - runnerZ, ownerName(*w.object) + "/" + w.object->name(), gameTime, Playermuving::speedmuving};
-  w.active = active;
-  w.z = z;
+    closest_ = {z - runnerZ, ownerName(o) + "/" + o.name(), gameTime, Playermuving::speedmuving};
+  last = {active, z};
   return appeared ? z - runnerZ : kNone;
 }
 

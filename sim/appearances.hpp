@@ -28,16 +28,19 @@ class AppearanceWatch {
   const Appearance& closest() const { return closest_; }
 
  private:
-  struct Watched {
-    const engine::GameObject* object;
-    bool active;
-    float z;
+  struct Seen {
+    bool active = false;
+    float z = 0;
   };
-  float see(Watched& w, float runnerZ, double gameTime);
-  // The pool's objects and oncoming train bodies, found once for the pool they belong to.
-  std::vector<Watched> watched_;
-  const void* pool_ = nullptr;
-  std::size_t poolSize_ = 0;
+  // One of the pool's objects, and the moving body of an oncoming train it holds; the body
+  // is looked up afresh each time, through its live holder.
+  struct Watched {
+    const engine::GameObject* object = nullptr;
+    bool holdsTrain = false;
+    Seen self, body;
+  };
+  float see(const engine::GameObject& o, Seen& last, float runnerZ, double gameTime);
+  std::vector<Watched> watched_;  // by place in the pool
   Appearance closest_;
 };
 
