@@ -14,12 +14,16 @@ engine::Material plain(engine::Color color) {
 
 engine::Material plain(std::uint32_t rgb) { return plain(engine::Color::hex(rgb)); }
 
-engine::Material patterned(std::uint32_t rgb, std::uint32_t rgb2, engine::TextureKind kind, engine::Vec2 tiling) {
-  engine::Material m = plain(rgb);
+engine::Material patterned(engine::Color color, engine::Color color2, engine::TextureKind kind, engine::Vec2 tiling) {
+  engine::Material m = plain(color);
   m.texture = kind;
-  m.color2 = engine::Color::hex(rgb2);
+  m.color2 = color2;
   m.tiling = tiling;
   return m;
+}
+
+engine::Material patterned(std::uint32_t rgb, std::uint32_t rgb2, engine::TextureKind kind, engine::Vec2 tiling) {
+  return patterned(engine::Color::hex(rgb), engine::Color::hex(rgb2), kind, tiling);
 }
 
 engine::GameObject& Maker::node(std::string name, engine::GameObject* parent, engine::Vec3 local) {

@@ -18,6 +18,7 @@ namespace railrun {
 engine::Material plain(engine::Color color);
 engine::Material plain(std::uint32_t rgb);
 engine::Material patterned(std::uint32_t rgb, std::uint32_t rgb2, engine::TextureKind kind, engine::Vec2 tiling);
+engine::Material patterned(engine::Color color, engine::Color color2, engine::TextureKind kind, engine::Vec2 tiling);
 
 // Makes objects of the live scene, or of template trees when asked; a child is always
 // of the same kind as its parent.

@@ -1,5 +1,6 @@
 #include "scenes/track_content.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,7 +43,13 @@ constexpr std::uint32_t wall = 0xe8cda4, wallDark = 0xd4b68a;
 constexpr std::uint32_t window = 0x5a6f7c;
 constexpr std::uint32_t warnRed = 0xd9483b, warnWhite = 0xf7efe3, warnYellow = 0xf2c14e;
 constexpr std::uint32_t steel = 0x8d959c, steelDark = 0x5d646b;
+constexpr std::uint32_t concrete = 0xcfc6b8, joint = 0x8f877c;
+constexpr std::uint32_t brick = 0xb5563f, mortar = 0xd8c8b0, tile = 0xa8442f;
+constexpr std::uint32_t lampOff = 0x9aa3a8, lampOn = 0xfff4d2;
 }  // namespace palette
+
+// A colour a step darker (k < 1) or lighter.
+Color shade(std::uint32_t rgb, float k) { return Color::hex(rgb).scaled(k); }
 
 // ---- obstacles --------------------------------------------------------------------
 
@@ -51,18 +58,33 @@ struct Livery {
 };
 
 // A 7.6-long car whose origin sits 1.6 above the ground: body 0..3.2, roof on top.
-// The front face crashes, the sides stumble, the roof is for running on.
-void trainCar(Maker& m, GameObject& car, const Livery& l) {
-  m.solid("body", car, MeshKind::Box, patterned(l.body, l.band, TextureKind::Stripes, {7, 1}), {0, 0, 0},
+// The front face crashes, the sides stumble, the roof is for running on. Windows, doors,
+// wheels and the livery stripe are the body's pattern; the cab end, its lamps and the
+// couplers are the only other parts, as the car may move.
+void trainCar(Maker& m, GameObject& car, const Livery& l, const Material& lamp) {
+  m.solid("body", car, MeshKind::Box, patterned(l.body, l.band, TextureKind::Carriage, {7.6f, 3.2f}), {0, 0, 0},
           {2.3f, 3.2f, 7.6f}, "shipnotdie");
-  m.solid("front", car, MeshKind::Box, patterned(l.front, palette::window, TextureKind::Stripes, {1, 2}),
+  m.solid("front", car, MeshKind::Box, patterned(l.front, l.body, TextureKind::Carriage, {2.2f, 3.0f}),
           {0, -0.1f, -3.85f}, {2.2f, 3.0f, 0.3f}, "ship");
-  m.solid("roof", car, MeshKind::Box, plain(l.roof), {0, 1.7f, 0}, {2.3f, 0.2f, 7.6f}, "headship");
+  m.solid("roof", car, MeshKind::Box, patterned(l.roof, palette::steelDark, TextureKind::Panels, {1, 6}),
+          {0, 1.7f, 0}, {2.3f, 0.2f, 7.6f}, "headship");
+  for (float side : {-1.0f, 1.0f})
+    m.part(side < 0 ? "lampleft" : "lampright", car, MeshKind::Cylinder, lamp, {side * 0.72f, -0.85f, -4.02f},
+           {0.34f, 0.06f, 0.34f}, {90, 0, 0});
+  for (float end : {-1.0f, 1.0f})
+    m.part(end < 0 ? "couplerfront" : "couplerback", car, MeshKind::Box, plain(palette::steelDark),
+           {0, -1.05f, end * 4.0f}, {0.45f, 0.28f, 0.3f});
+}
+
+Material lampLook(bool lit) {
+  Material m = plain(lit ? palette::lampOn : palette::lampOff);
+  m.unlit = lit;  // a lit lamp is as bright in shade as in sun
+  return m;
 }
 
 GameObject& standingTrain(Maker& m, const char* name, const Livery& l) {
   GameObject& root = m.node(name);
-  trainCar(m, root, l);
+  trainCar(m, root, l, lampLook(false));
   return root;
 }
 
@@ -70,7 +92,7 @@ GameObject& standingTrain(Maker& m, const char* name, const Livery& l) {
 GameObject& oncomingTrain(Maker& m) {
   GameObject& root = m.node("tauchetdi");
   GameObject& body = m.node("tauchetdi", &root);
-  trainCar(m, body, {0xf08a3c, 0xfbe3c0, 0xfff3b0, 0x7b8790});
+  trainCar(m, body, {0xf08a3c, 0xfbe3c0, 0xfff3b0, 0x7b8790}, lampLook(true));
   root.addComponent<Shipmuving>();
   return root;
 }
@@ -87,12 +109,13 @@ GameObject& rampWagon(Maker& m) {
   const Vec3 normal{0, std::cos(angle), -std::sin(angle)};
   const Vec3 surfaceMid{0, (G + top) / 2 - rootY, 0};
   const Vec3 tilt{-angle * 180 / kPi, 0, 0};
-  m.solid("ramp", root, MeshKind::Box, patterned(0x8a7f73, 0x6c6258, TextureKind::Stripes, {1, 12}),
+  m.solid("ramp", root, MeshKind::Box, patterned(0x8a7f73, 0x5f564d, TextureKind::Panels, {1, 10}),
           surfaceMid - normal * (thick / 2), {2.3f, thick, length}, "taucat", tilt);
   for (float side : {-1.2f, 1.2f})
     m.solid(side < 0 ? "guardleft" : "guardright", root, MeshKind::Box, plain(palette::warnYellow),
             surfaceMid + normal * 0.4f + Vec3{side, 0, 0}, {0.12f, 0.8f, length}, "shipnotdie", tilt);
-  m.part("support", root, MeshKind::Box, plain(0x4f6d7a), {0, G + 0.65f - rootY, 1.9f}, {2.2f, 1.3f, 3.4f});
+  m.part("support", root, MeshKind::Box, patterned(0x4f6d7a, palette::warnYellow, TextureKind::Carriage, {3.4f, 1.3f}),
+         {0, G + 0.65f - rootY, 1.9f}, {2.2f, 1.3f, 3.4f});
   return root;
 }
 
@@ -126,17 +149,22 @@ GameObject& powerPole(Maker& m) {
 GameObject& footbridge(Maker& m, const char* name, int pierLane) {
   GameObject& root = m.node(name);
   const float rootY = 2.4f, deckBottom = 4.8f;
-  const Material stone = patterned(0xd98a5f, 0xc47a52, TextureKind::Noise, {4, 1});
-  m.solid("deck", root, MeshKind::Box, stone, {0, deckBottom + 0.4f - rootY, 0}, {13, 0.8f, 3}, "cau");
+  const Material deck = patterned(palette::concrete, palette::joint, TextureKind::Panels, {5, 1});
+  const float height = deckBottom - G;
+  m.solid("deck", root, MeshKind::Box, deck, {0, deckBottom + 0.4f - rootY, 0}, {13, 0.8f, 3}, "cau");
   for (float z : {-1.45f, 1.45f})
-    m.part(z < 0 ? "railingfront" : "railingback", root, MeshKind::Box, plain(palette::wall),
+    m.part(z < 0 ? "railingfront" : "railingback", root, MeshKind::Box,
+           patterned(palette::steel, palette::steelDark, TextureKind::Stripes, {40, 1}),
            {0, deckBottom + 1.05f - rootY, z}, {13, 0.5f, 0.1f});
   const float pillarMid = (G + deckBottom) / 2 - rootY;
   for (float side : {-5.6f, 5.6f})
-    m.solid(side < 0 ? "pillarleft" : "pillarright", root, MeshKind::Box, stone, {side, pillarMid, 0},
-            {1, deckBottom - G, 1.2f}, "cau");
+    m.solid(side < 0 ? "pillarleft" : "pillarright", root, MeshKind::Box,
+            patterned(palette::brick, palette::mortar, TextureKind::Bricks, {2.4f, height / 0.25f}), {side, pillarMid, 0},
+            {1, height, 1.2f}, "cau");
   if (pierLane >= 0)
-    m.solid("pier", root, MeshKind::Box, stone, {kLanes[pierLane], pillarMid, 0}, {2.3f, deckBottom - G, 1.4f}, "cau");
+    m.solid("pier", root, MeshKind::Box,
+            patterned(palette::brick, palette::mortar, TextureKind::Bricks, {4.6f, height / 0.25f}),
+            {kLanes[pierLane], pillarMid, 0}, {2.3f, height, 1.4f}, "cau");
   return root;
 }
 
@@ -230,13 +258,16 @@ void buildChaser(engine::World& world) {
 
 enum class Scenery { Station, City, Tunnel, Suburb, Market, Plain };
 
+// A block's palette: the side walls, three house colours and the glass of their windows.
 struct Look {
   Scenery kind;
   std::uint32_t wall;
   std::uint32_t houses[3];
+  std::uint32_t glass;
 };
 
-// Ground, the three tracks (sleepers drawn as stripes, two rails each) and side walls.
+// Ground, the three tracks (sleepers drawn as stripes, two rails each) and side walls of
+// dressed stone.
 void trackBed(Maker& m, GameObject& piece, float length, std::uint32_t wall) {
   m.solid("ground", piece, MeshKind::Box, patterned(palette::gravel, palette::gravelDark, TextureKind::Noise,
                                                     {8, length / 5}),
@@ -250,44 +281,76 @@ void trackBed(Maker& m, GameObject& piece, float length, std::uint32_t wall) {
              {0.12f, 0.14f, length});
   }
   for (float side : {-6.9f, 6.9f})
-    m.part("wall", piece, MeshKind::Box, patterned(wall, palette::wallDark, TextureKind::Stripes, {length / 4, 1}),
+    m.part("wall", piece, MeshKind::Box, patterned(wall, palette::wallDark, TextureKind::Bricks, {length / 1.2f, 6}),
            {side, G + 1.2f, length / 2}, {0.6f, 2.4f, length});
   // The railway's edge: a kerb the player sees, and a side face as high as a runner beside
   // the lanes can be. The runner is held at |x| <= 3.5, so its capsule (radius 0.46) just
   // meets the face when a swipe takes it outward, and the bump sends it back.
   for (float side : {-1.0f, 1.0f}) {
-    m.part("kerb", piece, MeshKind::Box, plain(palette::warnYellow), {side * 4.2f, G + 0.1f, length / 2},
-           {0.5f, 0.2f, length});
+    m.part("kerb", piece, MeshKind::Box, patterned(palette::warnYellow, 0xb8913a, TextureKind::Panels, {length / 1.5f, 1}),
+           {side * 4.2f, G + 0.1f, length / 2}, {0.5f, 0.2f, length});
     GameObject& edge = m.node(side < 0 ? "edgeleft" : "edgeright", &piece, {side * (kEdgeFace + 0.5f), 5, length / 2});
     edge.addComponent<engine::BoxCollider>(Vec3{1, 10.5f, length});
     edge.setTag("wall");
   }
 }
 
-// A building beside the track with a grid of windows on its track-facing side.
-void building(Maker& m, GameObject& piece, float side, float z, Vec3 size, std::uint32_t colour) {
+enum class Roof { Flat, Gable };
+
+// A building beside the track, its near side at |x| = 7.6: storeys of windows (bays of
+// about 2.6, storeys of about 3), under a cornice or a tiled gable.
+void building(Maker& m, GameObject& piece, float side, float z, Vec3 size, std::uint32_t colour, std::uint32_t glass,
+              Roof roof = Roof::Flat) {
   const float x = side * (7.6f + size.x / 2);
-  m.part("building", piece, MeshKind::Box,
-         patterned(colour, palette::window, TextureKind::Checker, {size.z / 2.5f, size.y / 2.5f}),
+  const Vec2 cells{std::max(1.0f, std::round(size.z / 2.6f)), std::max(1.0f, std::round(size.y / 3.0f))};
+  m.part("building", piece, MeshKind::Box, patterned(colour, glass, TextureKind::Windows, cells),
          {x, G + size.y / 2, z}, size);
+  if (roof == Roof::Gable)
+    m.part("roof", piece, MeshKind::Prism, patterned(palette::tile, 0x7d3222, TextureKind::Bricks, {size.z / 0.5f, 12}),
+           {x, G + size.y + 1.0f, z}, {size.x + 0.6f, 2.0f, size.z + 0.6f});
+  else
+    m.part("cornice", piece, MeshKind::Box,
+           patterned(shade(colour, 0.8f), Color::hex(palette::joint), TextureKind::Panels, {size.z / 3, 1}),
+           {x, G + size.y + 0.2f, z}, {size.x + 0.5f, 0.4f, size.z + 0.5f});
+}
+
+// A shop sign flat on a building's near side: white lettering blocks on a coloured board.
+void sign(Maker& m, GameObject& piece, float side, float z, float height, float width, std::uint32_t colour) {
+  m.part("sign", piece, MeshKind::Box,
+         patterned(colour, palette::warnWhite, TextureKind::Windows, {std::round(width / 0.8f), 1}),
+         {side * 7.45f, G + height, z}, {0.2f, 1.1f, width});
+}
+
+// A striped awning over a ground-floor shop, sloping down toward the track over the wall.
+void awning(Maker& m, GameObject& piece, float side, float z, float width, std::uint32_t colour) {
+  m.part("awning", piece, MeshKind::Box, patterned(colour, palette::warnWhite, TextureKind::Stripes, {6, 1}),
+         {side * 7.0f, G + 3.1f, z}, {1.3f, 0.1f, width}, {0, 0, side * -18});
 }
 
 void stationDressing(Maker& m, GameObject& piece, float length) {
+  const float roofLength = length - 20, roofBottom = 5.1f, platformTop = G + 0.9f;
   for (float side : {-1.0f, 1.0f}) {
-    m.part("platform", piece, MeshKind::Box, plain(0xd7c3a3), {side * 5.3f, G + 0.45f, length / 2},
-           {2.4f, 0.9f, length - 10});
+    m.part("platform", piece, MeshKind::Box,
+           patterned(0xd7c3a3, 0xa8957a, TextureKind::Panels, {(length - 10) / 2.5f, 1}),
+           {side * 5.3f, G + 0.45f, length / 2}, {2.4f, 0.9f, length - 10});
     m.part("platformedge", piece, MeshKind::Box, plain(palette::warnYellow), {side * 4.2f, G + 0.91f, length / 2},
            {0.2f, 0.02f, length - 10});
-    m.part("canopy", piece, MeshKind::Box, plain(0x2f7f8f), {side * 5.3f, 5.2f, length / 2}, {2.8f, 0.2f, length - 20});
+    m.part("canopy", piece, MeshKind::Prism, patterned(0x2f7f8f, 0x22606c, TextureKind::Stripes, {roofLength / 0.6f, 1}),
+           {side * 5.3f, roofBottom + 0.3f, length / 2}, {2.8f, 0.6f, roofLength});
+    for (float z = 15; z <= length - 15; z += 10)
+      m.part("column", piece, MeshKind::Cylinder, plain(palette::steelDark),
+             {side * 5.6f, (platformTop + roofBottom) / 2, z}, {0.2f, roofBottom - platformTop, 0.2f});
   }
 }
 
 void tunnelDressing(Maker& m, GameObject& piece, float length) {
-  const Material vault = patterned(0x9c8f80, 0x877a6c, TextureKind::Noise, {6, 12});
-  m.part("roof", piece, MeshKind::Box, vault, {0, 8.5f, length / 2}, {15, 1, length - 10});
+  const float inside = length - 10;
+  m.part("roof", piece, MeshKind::Box, patterned(0x9c8f80, 0x6f6459, TextureKind::Panels, {5, inside / 3}),
+         {0, 8.5f, length / 2}, {15, 1, inside});
   for (float side : {-7.0f, 7.0f})
-    m.part("tunnelwall", piece, MeshKind::Box, vault, {side, 4.2f, length / 2}, {1, 8.8f, length - 10});
-  m.part("portal", piece, MeshKind::Box, patterned(0xb5563f, 0x9c4836, TextureKind::Checker, {8, 2}),
+    m.part("tunnelwall", piece, MeshKind::Box, patterned(0x9c8f80, 0x6f6459, TextureKind::Panels, {inside / 3, 3}),
+           {side, 4.2f, length / 2}, {1, 8.8f, inside});
+  m.part("portal", piece, MeshKind::Box, patterned(palette::brick, palette::mortar, TextureKind::Bricks, {28, 16}),
          {0, 10, 5}, {17, 4, 1.2f});
   // Inside, the follow camera comes down (and scenery coins are laid).
   GameObject& zone = m.node("backmapzone", &piece, {0, 2.5f, length / 2});
@@ -296,7 +359,7 @@ void tunnelDressing(Maker& m, GameObject& piece, float length) {
   zone.setTag("backmap");
 }
 
-void suburbDressing(Maker& m, GameObject& piece, float length, const Look& look) {
+void suburbDressing(Maker& m, GameObject& piece, const Look& look) {
   for (int i = 0; i < 3; ++i) {
     const float z = 12 + 26 * static_cast<float>(i);
     for (float side : {-1.0f, 1.0f}) {
@@ -307,10 +370,9 @@ void suburbDressing(Maker& m, GameObject& piece, float length, const Look& look)
   }
   for (int i = 0; i < 2; ++i) {
     const float z = 20 + 40 * static_cast<float>(i);
-    building(m, piece, -1, z, {6, 5, 10}, look.houses[i]);
-    building(m, piece, 1, z + 12, {6, 4.5f, 9}, look.houses[i + 1]);
+    building(m, piece, -1, z, {6, 5, 10}, look.houses[i], look.glass, Roof::Gable);
+    building(m, piece, 1, z + 12, {6, 4.5f, 9}, look.houses[i + 1], look.glass, Roof::Gable);
   }
-  (void)length;
 }
 
 void marketDressing(Maker& m, GameObject& piece, const Look& look) {
@@ -323,16 +385,21 @@ void marketDressing(Maker& m, GameObject& piece, const Look& look) {
              {side * 8.4f, G + 3.0f, z}, {3.0f, 0.12f, 6.4f}, {0, 0, side * -14});
     }
   }
-  building(m, piece, -1, 40, {7, 11, 30}, look.houses[2]);
-  building(m, piece, 1, 40, {7, 9, 26}, look.houses[0]);
+  building(m, piece, -1, 40, {7, 11, 30}, look.houses[2], look.glass);
+  building(m, piece, 1, 40, {7, 9, 26}, look.houses[0], look.glass);
+  sign(m, piece, -1, 40, 8, 9, look.houses[1]);
 }
 
 void cityDressing(Maker& m, GameObject& piece, const Look& look) {
   const float heights[4] = {16, 22, 12, 19};
+  const std::uint32_t signs[2] = {palette::warnRed, 0x2f7f8f};
   for (int i = 0; i < 4; ++i) {
     const float z = 10 + 20 * static_cast<float>(i);
-    building(m, piece, -1, z, {8, heights[i], 17}, look.houses[i % 3]);
-    building(m, piece, 1, z + 6, {8, heights[3 - i], 15}, look.houses[(i + 1) % 3]);
+    building(m, piece, -1, z, {8, heights[i], 17}, look.houses[i % 3], look.glass);
+    building(m, piece, 1, z + 6, {8, heights[3 - i], 15}, look.houses[(i + 1) % 3], look.glass);
+    const float side = i % 2 == 0 ? -1.0f : 1.0f;
+    sign(m, piece, side, z + (side < 0 ? 0 : 6), 4.6f, 6, signs[i / 2]);
+    awning(m, piece, -side, z + (side < 0 ? 6 : 0), 8, look.houses[(i + 2) % 3]);
   }
 }
 
@@ -343,15 +410,18 @@ GameObject& scenery(Maker& m, const char* name, float length, const Look& look) 
   switch (look.kind) {
     case Scenery::Station:
       stationDressing(m, piece, length);
-      building(m, piece, 1, length / 2, {7, 8, length - 20}, look.houses[0]);
+      building(m, piece, 1, length / 2, {7, 8, length - 20}, look.houses[0], look.glass);
+      sign(m, piece, 1, length / 2, 6.6f, 10, 0x2f7f8f);
       break;
     case Scenery::City: cityDressing(m, piece, look); break;
     case Scenery::Tunnel: tunnelDressing(m, piece, length); break;
-    case Scenery::Suburb: suburbDressing(m, piece, length, look); break;
+    case Scenery::Suburb: suburbDressing(m, piece, look); break;
     case Scenery::Market: marketDressing(m, piece, look); break;
     case Scenery::Plain:
-      building(m, piece, -1, length * 0.3f, {7, 10, 12}, look.houses[0]);
-      building(m, piece, 1, length * 0.7f, {7, 7, 14}, look.houses[1]);
+      building(m, piece, -1, length * 0.3f, {7, 10, 12}, look.houses[0], look.glass);
+      building(m, piece, 1, length * 0.7f, {7, 7, 14}, look.houses[1], look.glass);
+      awning(m, piece, -1, length * 0.3f, 8, look.houses[1]);
+      sign(m, piece, 1, length * 0.7f, 4.4f, 5, look.houses[0]);
       break;
   }
   return piece;
@@ -382,14 +452,17 @@ GameObject& parked(GameObject& piece) {
 void buildScenery(engine::World& world, Makesupway& g) {
   Maker live(world, false);
   Maker templ(world, true);
-  GameObject& start = scenery(live, "mainmap", 60, {Scenery::Station, palette::wall, {0xf2e2c4, 0xd9826b, 0x5fa8a0}});
+  const Look station{Scenery::Station, palette::wall, {0xf2e2c4, 0xd9826b, 0x5fa8a0}, palette::window};
+  GameObject& start = scenery(live, "mainmap", 60, station);
   start.transform().setPosition({0, 0, -60});
-  g.Map1 = &parked(scenery(live, "Map1", 80, {Scenery::Station, palette::wall, {0xf2e2c4, 0xd9826b, 0x5fa8a0}}));
-  g.Map2 = &parked(scenery(live, "Map2", 80, {Scenery::City, 0xe3c39a, {0xd9826b, 0xf2e2c4, 0xe8b44c}}));
-  g.Map4 = &parked(scenery(live, "map4", 80, {Scenery::Tunnel, 0xcdb08a, {0xb5563f, 0xb5563f, 0xb5563f}}));
-  g.Map5 = &parked(scenery(live, "Map5", 80, {Scenery::Suburb, 0xeed8b4, {0xf2e2c4, 0x5fa8a0, 0xe8b44c}}));
-  g.Map6hamcho = &parked(scenery(live, "Map6hamcho", 80, {Scenery::Market, 0xe8cda4, {0xd9483b, 0x2f7f8f, 0xe8b44c}}));
-  GameObject& segment = scenery(templ, "makesupwaymap3", 40, {Scenery::Plain, palette::wall, {0xe8b44c, 0x5fa8a0, 0}});
+  g.Map1 = &parked(scenery(live, "Map1", 80, station));
+  g.Map2 = &parked(scenery(live, "Map2", 80, {Scenery::City, 0xe3c39a, {0xd9826b, 0xf2e2c4, 0xe8b44c}, 0x4d6a80}));
+  g.Map4 = &parked(scenery(live, "map4", 80, {Scenery::Tunnel, 0xcdb08a, {0xb5563f, 0xb5563f, 0xb5563f}, 0}));
+  g.Map5 = &parked(scenery(live, "Map5", 80, {Scenery::Suburb, 0xeed8b4, {0xf2e2c4, 0x9cc5b8, 0xe8b44c}, 0x6b7f6e}));
+  g.Map6hamcho =
+      &parked(scenery(live, "Map6hamcho", 80, {Scenery::Market, 0xe8cda4, {0xd9483b, 0x2f7f8f, 0xe8b44c}, 0x5a5f7c}));
+  GameObject& segment =
+      scenery(templ, "makesupwaymap3", 40, {Scenery::Plain, palette::wall, {0xe8b44c, 0x5fa8a0, 0}, palette::window});
   g.makesupwaymap1 = &segment;
   g.makesupwaymap2 = &segment;
   g.makesupwaymap3 = &segment;

@@ -63,7 +63,7 @@ class SceneRenderer {
   };
   // A pattern (TextureKind, then the shadow blob) has a program of its own; instances
   // are bucketed by pattern, then mesh kind.
-  static constexpr int kPatternCount = 5;
+  static constexpr int kPatternCount = 9;
   static constexpr int kBucketCount = kPatternCount * kMeshKindCount;
   static int bucketOf(int pattern, MeshKind mesh) { return pattern * kMeshKindCount + static_cast<int>(mesh); }
 

@@ -4,6 +4,7 @@
 //   Box      1 x 1 x 1, centred            Sphere   diameter 1, centred
 //   Cylinder diameter 1, height 1, along y Capsule  diameter 1, height 2, along y
 //   Plane    1 x 1 in x-z, facing +y       Quad     1 x 1 in x-y, facing -z (the camera)
+//   Prism    1 x 1 x 1, centred: a gable along z, ridge at the top (y 0.5, x 0)
 // Scale the transform for other sizes.
 
 #include <vector>
@@ -15,8 +16,8 @@
 
 namespace engine {
 
-enum class MeshKind { Box, Sphere, Cylinder, Capsule, Plane, Quad };
-inline constexpr int kMeshKindCount = 6;
+enum class MeshKind { Box, Sphere, Cylinder, Capsule, Plane, Quad, Prism };
+inline constexpr int kMeshKindCount = 7;
 
 // Patterns computed on the surface from the mesh's texture coordinates (0..1 across a
 // face, around a round mesh) times the material's tiling.
@@ -25,6 +26,12 @@ enum class TextureKind {
   Stripes,  // bands across u: color, then color2
   Checker,  // squares of color and color2
   Noise,    // soft value noise between color and color2
+  // 4 is the renderer's shadow blob.
+  Windows = 5,  // a facade: a window of color2 in each cell (storeys along v), ledges
+  Bricks,       // bricks of color in joints of color2, a course per unit of v
+  Panels,       // concrete slabs of color, a slab per unit, joints of color2
+  Carriage,     // a railway car's side or cab end; tiling is the face's size in units,
+                // color the body, color2 the livery stripe
 };
 
 struct Material {

@@ -74,6 +74,10 @@ class Builder {
       triangle(centre, static_cast<std::uint16_t>(first + i), static_cast<std::uint16_t>(first + i + 1));
   }
 
+  void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, Vec2 uvA, Vec2 uvB, Vec2 uvC) {
+    triangle(vertex(a, normal, uvA), vertex(b, normal, uvB), vertex(c, normal, uvC));
+  }
+
   MeshData take() { return std::move(data_); }
 
  private:
@@ -150,6 +154,19 @@ MeshData quad() {
   return b.take();
 }
 
+// Roofs and wedges: two slopes from the bottom edges to a ridge along z. The slopes' v
+// runs up to the ridge, their u along it.
+MeshData prism() {
+  Builder b;
+  const float h = 0.5f;
+  b.rectangle({0, -h, 0}, {h, 0, 0}, {0, 0, -h}, {0, -1, 0});
+  b.rectangle({-h / 2, 0, 0}, {0, 0, h}, {h / 2, h, 0}, {-1, 0.5f, 0});
+  b.rectangle({h / 2, 0, 0}, {0, 0, -h}, {-h / 2, h, 0}, {1, 0.5f, 0});
+  for (float z : {-h, h})
+    b.triangle({-h, -h, z}, {h, -h, z}, {0, h, z}, {0, 0, z}, {0, 0}, {1, 0}, {0.5f, 1});
+  return b.take();
+}
+
 }  // namespace
 
 MeshData buildPrimitiveMesh(MeshKind kind) {
@@ -160,13 +177,15 @@ MeshData buildPrimitiveMesh(MeshKind kind) {
     case MeshKind::Capsule: return capsule();
     case MeshKind::Plane: return plane();
     case MeshKind::Quad: return quad();
+    case MeshKind::Prism: return prism();
   }
   return box();
 }
 
 float primitiveBoundingRadius(MeshKind kind) {
   switch (kind) {
-    case MeshKind::Box: return 0.8661f;
+    case MeshKind::Box:
+    case MeshKind::Prism: return 0.8661f;
     case MeshKind::Sphere: return 0.5f;
     case MeshKind::Cylinder: return 0.7072f;
     case MeshKind::Capsule: return 1.0f;

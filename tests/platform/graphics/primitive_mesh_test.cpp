@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PrimitiveMeshTest,
                          ::testing::Values(Extent{MeshKind::Box, {1, 1, 1}}, Extent{MeshKind::Sphere, {1, 1, 1}},
                                            Extent{MeshKind::Cylinder, {1, 1, 1}},
                                            Extent{MeshKind::Capsule, {1, 2, 1}}, Extent{MeshKind::Plane, {1, 0, 1}},
-                                           Extent{MeshKind::Quad, {1, 1, 0}}));
+                                           Extent{MeshKind::Quad, {1, 1, 0}},
+                                           Extent{MeshKind::Prism, {1, 1, 1}}));
 
 }  // namespace
 }  // namespace engine
