@@ -101,6 +101,8 @@ const GameObject& sneakers(Maker& m) {
     m.part("sole", *model, MeshKind::Box, shiny(palette::sole, 0.2f), {side, -0.3f, 0}, {0.36f, 0.12f, 0.8f});
     m.part("upper", *model, MeshKind::Box, shiny(palette::sneaker, 0.5f), {side, -0.08f, 0.12f}, {0.34f, 0.34f, 0.5f});
     m.part("toe", *model, MeshKind::Sphere, shiny(palette::sneaker, 0.5f), {side, -0.16f, -0.2f}, {0.34f, 0.22f, 0.36f});
+    // The ankle collar makes the outline a shoe's, not a slipper's.
+    m.part("collar", *model, MeshKind::Box, shiny(palette::sole, 0.3f), {side, 0.14f, 0.3f}, {0.36f, 0.14f, 0.2f});
     m.part("wing", *model, MeshKind::Box, shiny(palette::sole, 0.4f), {side * 1.75f, 0.05f, 0.18f}, {0.18f, 0.3f, 0.06f},
            {0, 0, side > 0 ? -30.0f : 30.0f});
   }
@@ -122,7 +124,7 @@ const GameObject& magnet(Maker& m) {
 const GameObject& wings(Maker& m) {
   GameObject* model = nullptr;
   GameObject& root = itemRoot(m, "itembay", "bay", model);
-  m.part("body", *model, MeshKind::Sphere, shiny(palette::sole, 0.4f), {0, 0, 0}, Vec3{0.36f});
+  m.part("crest", *model, MeshKind::Cylinder, shiny(palette::gold, 0.45f), {0, 0, 0}, {0.34f, 0.1f, 0.34f}, kFaceForward);
   for (float side : {-1.0f, 1.0f})
     for (int f = 0; f < 3; ++f)
       m.part("feather", *model, MeshKind::Box, shiny(palette::wing, 0.55f),

@@ -69,8 +69,8 @@ void trainCar(Maker& m, GameObject& car, const Livery& l, const Material& lamp) 
   m.solid("roof", car, MeshKind::Box, patterned(l.roof, palette::steelDark, TextureKind::Panels, {1, 6}),
           {0, 1.7f, 0}, {2.3f, 0.2f, 7.6f}, "headship");
   for (float side : {-1.0f, 1.0f})
-    m.part(side < 0 ? "lampleft" : "lampright", car, MeshKind::Cylinder, lamp, {side * 0.72f, -0.85f, -4.02f},
-           {0.34f, 0.06f, 0.34f}, {90, 0, 0});
+    m.part(side < 0 ? "lampleft" : "lampright", car, MeshKind::Cylinder, lamp, {side * 0.68f, -0.8f, -4.02f},
+           {0.36f, 0.06f, 0.36f}, {90, 0, 0});
   for (float end : {-1.0f, 1.0f})
     m.part(end < 0 ? "couplerfront" : "couplerback", car, MeshKind::Box, plain(palette::steelDark),
            {0, -1.05f, end * 4.0f}, {0.45f, 0.28f, 0.3f});

@@ -179,6 +179,7 @@ void main() {
   float panes = side ? inSpan(x < 2.1 ? x - 1.15 : fract((x - 2.1) / 1.2) * 1.2, w.x, 0.1, x < 2.1 ? 0.6 : 1.05)
                      : inSpan(uv.x, w.x, 0.18, len - 0.18) * (1.0 - inSpan(uv.x, w.x, len * 0.5 - 0.06, len * 0.5 + 0.06));
   color = mix(color, glass, panes * inSpan(uv.y, w.y, 1.55, side ? 2.45 : 2.6));
+  if (!side) color = mix(color, vLit * 0.35, inBox(uv, w, vec2(0.25, 0.56), vec2(len - 0.25, 1.0)));  // lamp housing
 #endif
   if (uFogRange.y > uFogRange.x) {
     float fog = clamp((vDistance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
