@@ -331,11 +331,11 @@ void stationDressing(Maker& m, GameObject& piece, float length) {
   const float roofLength = length - 20, roofBottom = 5.1f, platformTop = G + 0.9f;
   for (float side : {-1.0f, 1.0f}) {
     m.part("platform", piece, MeshKind::Box,
-           patterned(0xd7c3a3, 0xa8957a, TextureKind::Panels, {(length - 10) / 2.5f, 1}),
+           plain(0xd7c3a3),
            {side * 5.3f, G + 0.45f, length / 2}, {2.4f, 0.9f, length - 10});
     m.part("platformedge", piece, MeshKind::Box, plain(palette::warnYellow), {side * 4.2f, G + 0.91f, length / 2},
            {0.2f, 0.02f, length - 10});
-    m.part("canopy", piece, MeshKind::Prism, patterned(0x2f7f8f, 0x22606c, TextureKind::Stripes, {roofLength / 0.6f, 1}),
+    m.part("canopy", piece, MeshKind::Prism, plain(0x2f7f8f),
            {side * 5.3f, roofBottom + 0.3f, length / 2}, {2.8f, 0.6f, roofLength});
     for (float z = 15; z <= length - 15; z += 10)
       m.part("column", piece, MeshKind::Cylinder, plain(palette::steelDark),

@@ -115,14 +115,21 @@ float bands(float t) {
   return mix(band, 0.5, smoothstep(0.2, 0.6, w));
 }
 
-// How much of a pixel at t lies in [lo, hi] (w: a pixel's size in t); a span finer than
-// a pixel fades to its share, as bands() does.
-float inSpan(float t, float w, float lo, float hi) {
-  float a = clamp((t - lo) / w + 0.5, 0.0, 1.0) * clamp((hi - t) / w + 0.5, 0.0, 1.0);
-  return mix(a, hi - lo, smoothstep(0.15, 0.5, w));
+// 1 inside [lo, hi], 0 outside, the edges filtered over a pixel (k: pixels per unit of t).
+float inSpan(float t, float k, float lo, float hi) { return clamp(min(t - lo, hi - t) * k + 0.5, 0.0, 1.0); }
+
+float inBox(vec2 p, vec2 k, vec2 lo, vec2 hi) {
+  vec2 d = clamp(min(p - lo, hi - p) * k + 0.5, 0.0, 1.0);
+  return d.x * d.y;
 }
 
-float inBox(vec2 p, vec2 w, vec2 lo, vec2 hi) { return inSpan(p.x, w.x, lo.x, hi.x) * inSpan(p.y, w.y, lo.y, hi.y); }
+// A cell's own shade in 0..1: a low-discrepancy sequence, cheaper than hash() and as
+// even to the eye.
+float shade(vec2 cell) { return fract(dot(cell, vec2(0.7548777, 0.5698403))); }
+
+// How far cells of w-sized pixels fade to their average colour: cells of a few pixels
+// and less would shimmer. Once a pixel, not once a shape.
+float calm(vec2 w) { return smoothstep(0.15, 0.5, max(w.x, w.y)); }
 
 void main() {
   vec2 uv = vUv * vPattern.yz;
@@ -139,47 +146,49 @@ void main() {
 #elif PATTERN == 4
   alpha *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
 #elif PATTERN == 5
-  vec2 w = max(fwidth(uv), vec2(1e-4));
-  vec2 f = fract(uv);
-  vec3 glass = vLit2 * (0.7 + 0.6 * hash(floor(uv)));  // each pane catches the sky its own way
-  color = mix(vLit, vLit * 1.15, inBox(f, w, vec2(0.17, 0.24), vec2(0.83, 0.86)));
-  color = mix(color, glass, inBox(f, w, vec2(0.24, 0.32), vec2(0.76, 0.8)));
-  color = mix(color, vLit * 0.7, inSpan(f.y, w.y, 0.0, 0.09));
-#elif PATTERN == 6
-  vec2 w = max(fwidth(uv), vec2(1e-4));
+  vec2 w = fwidth(uv);
   vec2 brick = vec2(uv.x + 0.5 * mod(floor(uv.y), 2.0), uv.y);
-  float tone = 0.84 + 0.3 * hash(floor(brick));
-  color = mix(vLit2, vLit * tone, inBox(fract(brick), w, vec2(0.05, 0.1), vec2(0.95, 0.9)));
+  vec2 cell = floor(brick);
+  vec2 joint = clamp((0.5 - abs(brick - cell - 0.5) - vec2(0.05, 0.1)) / max(w, vec2(1e-4)) + 0.5, 0.0, 1.0);
+  float c = calm(w);
+  float tone = 1.0 + (shade(cell) - 0.5) * 0.3 * (1.0 - c);
+  color = mix(vLit2, vLit * tone, mix(joint.x * joint.y, 0.72, c));
+#elif PATTERN == 6
+  vec2 w = fwidth(uv);
+  vec2 cell = floor(uv);
+  vec2 f = uv - cell;
+  vec2 joint = clamp((0.48 - abs(f - 0.5)) / max(w, vec2(1e-4)) + 0.5, 0.0, 1.0);
+  float c = calm(w);
+  float tone = 1.0 + ((shade(cell) - 0.5) * 0.12 - 0.1 * (1.0 - f.y)) * (1.0 - c);  // weathered toward the foot
+  color = mix(vLit2, vLit * tone, mix(joint.x * joint.y, 0.92, c));
 #elif PATTERN == 7
-  vec2 w = max(fwidth(uv), vec2(1e-4));
-  vec2 f = fract(uv);
-  float tone = (0.93 + 0.12 * hash(floor(uv))) * (0.9 + 0.1 * f.y);  // weathered toward the foot
-  color = mix(vLit2, vLit * tone, inBox(f, w, vec2(0.02), vec2(0.98)));
-#elif PATTERN == 8
   // In units from the face's bottom corner; both ends alike, so x runs from the nearer one.
-  vec2 w = max(fwidth(uv), vec2(1e-4));
+  vec2 k = 1.0 / max(fwidth(uv), vec2(1e-4));
   float len = vPattern.y;
   float x = min(uv.x, len - uv.x);
+  vec2 near = vec2(x, uv.y);
   bool side = len > 3.0;
   vec3 glass = vLit * 0.2 + vec3(0.05, 0.08, 0.11);
-  float wheel = 0.0;
+  color = mix(vLit, vLit * 0.3, inSpan(uv.y, k.y, -1.0, 0.55));
   if (side) {
-    vec2 hub = vec2(x < 1.15 ? 0.75 : 1.55, 0.36);
-    float d = length(uv - vec2(uv.x < len * 0.5 ? hub.x : len - hub.x, hub.y));
-    wheel = clamp((0.3 - d) / w.x + 0.5, 0.0, 1.0) * (1.0 - smoothstep(0.15, 0.5, w.x));
+    color = mix(color, vLit * 0.45, inBox(near, k, vec2(0.3, 0.22), vec2(2.0, 0.58)));  // bogie
+    float hub = x < 1.15 ? 0.75 : 1.55;
+    color = mix(color, vLit * 0.12, clamp((0.3 - length(near - vec2(hub, 0.36))) * k.y + 0.5, 0.0, 1.0));
   }
-  float bogie = side ? inBox(vec2(x, uv.y), w, vec2(0.3, 0.22), vec2(2.0, 0.58)) : 0.0;
-  color = mix(vLit, vLit * 0.3, inSpan(uv.y, w.y, -1.0, 0.55));
-  color = mix(color, vLit * 0.45, bogie);
-  color = mix(color, vLit * 0.12, wheel);
-  color = mix(color, vLit2, inSpan(uv.y, w.y, 1.0, 1.3));
-  color = mix(color, vLit * 0.8, inSpan(uv.y, w.y, vPattern.z - 0.12, vPattern.z + 1.0));
-  float door = len > 6.0 ? inBox(vec2(x, uv.y), w, vec2(1.0, 0.6), vec2(1.9, 2.75)) : 0.0;
-  color = mix(color, vLit * 0.78, door);
-  float panes = side ? inSpan(x < 2.1 ? x - 1.15 : fract((x - 2.1) / 1.2) * 1.2, w.x, 0.1, x < 2.1 ? 0.6 : 1.05)
-                     : inSpan(uv.x, w.x, 0.18, len - 0.18) * (1.0 - inSpan(uv.x, w.x, len * 0.5 - 0.06, len * 0.5 + 0.06));
-  color = mix(color, glass, panes * inSpan(uv.y, w.y, 1.55, side ? 2.45 : 2.6));
-  if (!side) color = mix(color, vLit * 0.35, inBox(uv, w, vec2(0.25, 0.56), vec2(len - 0.25, 1.0)));  // lamp housing
+  color = mix(color, vLit2, inSpan(uv.y, k.y, 1.0, 1.3));
+  color = mix(color, vLit * 0.8, inSpan(uv.y, k.y, vPattern.z - 0.12, vPattern.z + 1.0));
+  if (len > 6.0) color = mix(color, vLit * 0.78, inBox(near, k, vec2(1.0, 0.6), vec2(1.9, 2.75)));  // door
+  float panes = side ? inSpan(x < 2.1 ? x - 1.15 : fract((x - 2.1) / 1.2) * 1.2, k.x, 0.1, x < 2.1 ? 0.6 : 1.05)
+                     : inSpan(uv.x, k.x, 0.18, len - 0.18) * (1.0 - inSpan(uv.x, k.x, len * 0.5 - 0.06, len * 0.5 + 0.06));
+  color = mix(color, glass, panes * inSpan(uv.y, k.y, 1.55, side ? 2.45 : 2.6));
+  if (!side) color = mix(color, vLit * 0.35, inBox(uv, k, vec2(0.25, 0.56), vec2(len - 0.25, 1.0)));  // lamp housing
+#elif PATTERN == 8
+  vec2 w = fwidth(uv), k = 1.0 / max(w, vec2(1e-4)), f = fract(uv);
+  vec3 glass = vLit2 * (0.7 + 0.6 * shade(floor(uv)));  // each pane catches the sky its own way
+  color = mix(vLit, vLit * 1.15, inBox(f, k, vec2(0.17, 0.24), vec2(0.83, 0.86)));
+  color = mix(color, glass, inBox(f, k, vec2(0.24, 0.32), vec2(0.76, 0.8)));
+  color = mix(color, vLit * 0.7, inSpan(f.y, k.y, -1.0, 0.09));
+  color = mix(color, mix(vLit, vLit2, 0.3), calm(w));
 #endif
   if (uFogRange.y > uFogRange.x) {
     float fog = clamp((vDistance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);

@@ -26,12 +26,13 @@ enum class TextureKind {
   Stripes,  // bands across u: color, then color2
   Checker,  // squares of color and color2
   Noise,    // soft value noise between color and color2
-  // 4 is the renderer's shadow blob.
-  Windows = 5,  // a facade: a window of color2 in each cell (storeys along v), ledges
-  Bricks,       // bricks of color in joints of color2, a course per unit of v
-  Panels,       // concrete slabs of color, a slab per unit, joints of color2
-  Carriage,     // a railway car's side or cab end; tiling is the face's size in units,
-                // color the body, color2 the livery stripe
+  // 4 is the renderer's shadow blob. Kinds are drawn in this order: what stands in front
+  // (walls, trains) before what it hides (facades), so hidden pixels are not shaded.
+  Bricks = 5,  // bricks of color in joints of color2, a course per unit of v
+  Panels,      // concrete slabs of color, a slab per unit, joints of color2
+  Carriage,    // a railway car's side or cab end; tiling is the face's size in units,
+               // color the body, color2 the livery stripe
+  Windows,     // a facade: a window of color2 in each cell (storeys along v), ledges
 };
 
 struct Material {
