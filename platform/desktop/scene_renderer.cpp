@@ -166,18 +166,18 @@ void main() {
   vec2 k = 1.0 / max(fwidth(uv), vec2(1e-4));
   float len = vPattern.y;
   float x = min(uv.x, len - uv.x);
-  vec2 near = vec2(x, uv.y);
+  vec2 fromEnd = vec2(x, uv.y);
   bool side = len > 3.0;
   vec3 glass = vLit * 0.2 + vec3(0.05, 0.08, 0.11);
   color = mix(vLit, vLit * 0.3, inSpan(uv.y, k.y, -1.0, 0.55));
   if (side) {
-    color = mix(color, vLit * 0.45, inBox(near, k, vec2(0.3, 0.22), vec2(2.0, 0.58)));  // bogie
+    color = mix(color, vLit * 0.45, inBox(fromEnd, k, vec2(0.3, 0.22), vec2(2.0, 0.58)));  // bogie
     float hub = x < 1.15 ? 0.75 : 1.55;
-    color = mix(color, vLit * 0.12, clamp((0.3 - length(near - vec2(hub, 0.36))) * k.y + 0.5, 0.0, 1.0));
+    color = mix(color, vLit * 0.12, clamp((0.3 - length(fromEnd - vec2(hub, 0.36))) * k.y + 0.5, 0.0, 1.0));
   }
   color = mix(color, vLit2, inSpan(uv.y, k.y, 1.0, 1.3));
   color = mix(color, vLit * 0.8, inSpan(uv.y, k.y, vPattern.z - 0.12, vPattern.z + 1.0));
-  if (len > 6.0) color = mix(color, vLit * 0.78, inBox(near, k, vec2(1.0, 0.6), vec2(1.9, 2.75)));  // door
+  if (len > 6.0) color = mix(color, vLit * 0.78, inBox(fromEnd, k, vec2(1.0, 0.6), vec2(1.9, 2.75)));  // door
   float panes = side ? inSpan(x < 2.1 ? x - 1.15 : fract((x - 2.1) / 1.2) * 1.2, k.x, 0.1, x < 2.1 ? 0.6 : 1.05)
                      : inSpan(uv.x, k.x, 0.18, len - 0.18) * (1.0 - inSpan(uv.x, k.x, len * 0.5 - 0.06, len * 0.5 + 0.06));
   color = mix(color, glass, panes * inSpan(uv.y, k.y, 1.55, side ? 2.45 : 2.6));
