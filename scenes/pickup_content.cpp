@@ -173,10 +173,16 @@ const GameObject& mysteryBox(Maker& m) {
 const GameObject& hoverboard(Maker& m) {
   GameObject* model = nullptr;
   GameObject& root = itemRoot(m, "itemvan", "van", model);
-  m.part("deck", *model, MeshKind::Box, patterned(palette::board, palette::sole, TextureKind::Stripes, {4, 1}),
-         {0, 0, 0}, {0.55f, 0.08f, 1.3f}, {-35, 0, 0});
-  m.part("glow", *model, MeshKind::Box, shiny(palette::boardGlow, 0.9f), {0, -0.06f, 0.04f}, {0.4f, 0.04f, 1.1f},
-         {-35, 0, 0});
+  GameObject& board = m.node("board", model);
+  board.transform().setLocalEulerAngles({-35, 0, 0});
+  // Round nose and tail: a board, not a plank.
+  const float width = 0.55f, straight = 0.75f;
+  m.part("deck", board, MeshKind::Box, patterned(palette::board, palette::sole, TextureKind::Stripes, {4, 1}),
+         {0, 0, 0}, {width, 0.08f, straight});
+  for (float end : {-1.0f, 1.0f})
+    m.part(end < 0 ? "nose" : "tail", board, MeshKind::Cylinder, shiny(palette::board, 0.3f), {0, 0, end * straight / 2},
+           {width, 0.08f, width});
+  m.part("glow", board, MeshKind::Box, shiny(palette::boardGlow, 0.9f), {0, -0.06f, 0}, {0.4f, 0.04f, 1.1f});
   return root;
 }
 
