@@ -1,7 +1,8 @@
 // HttpClient in the browser, over emscripten's fetch (XMLHttpRequest): the browser calls
 // back between frames on the one thread; poll() hands finished transfers to their
 // requests, so a request completes during a poll as on the desktop. The browser follows
-// redirects itself (at most 20) and gives no separate connect time-out: 60 s in all.
+// redirects itself (at most 20) and gives no separate connect time-out: 60 s in all. An
+// address relative to the page's is fetched from the page's origin.
 
 #include "platform/net/http.hpp"
 
@@ -25,7 +26,34 @@ std::string overLimitError(std::size_t maxBody) {
   return fmt::format("response body over the limit of {} bytes", maxBody);
 }
 
-bool webUrl(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+// An address resolved against the page's, as the browser's own fetch would resolve it:
+// the bytes it needs with the end mark (written when they fit), or 0 when it names no
+// http or https address.
+EM_JS(int, resolveWebAddress, (const char* url, char* out, int capacity), {
+  let resolved;
+  try {
+    resolved = new URL(UTF8ToString(url), document.baseURI);
+  } catch (e) {
+    return 0;
+  }
+  if (resolved.protocol !== "http:" && resolved.protocol !== "https:") return 0;
+  const needed = lengthBytesUTF8(resolved.href) + 1;
+  if (needed <= capacity) stringToUTF8(resolved.href, out, capacity);
+  return needed;
+});
+
+// Addresses relative to the page come from where the page came from.
+std::optional<std::string> webAddress(const std::string& url) {
+  std::string out(url.size() + 256, '\0');
+  int needed = resolveWebAddress(url.c_str(), out.data(), static_cast<int>(out.size()));
+  if (needed == 0) return std::nullopt;
+  if (static_cast<std::size_t>(needed) > out.size()) {
+    out.resize(static_cast<std::size_t>(needed));
+    needed = resolveWebAddress(url.c_str(), out.data(), needed);
+  }
+  out.resize(static_cast<std::size_t>(needed) - 1);
+  return out;
+}
 
 // Emscripten 3.1.6's close frees a fetch whose request goes on, and that request's answer
 // is written into the freed memory later: the request is aborted first.
@@ -121,7 +149,8 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
     impl_->due.emplace_back(request, std::move(*answer));
     return request;
   }
-  if (!webUrl(request->url_)) {
+  const std::optional<std::string> address = webAddress(request->url_);
+  if (!address) {
     impl_->due.emplace_back(request, ScriptedAnswer{{}, "only http and https URLs are fetched", 0});
     return request;
   }
@@ -131,13 +160,15 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
   std::strcpy(attr.requestMethod, "GET");
-  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  // Without REPLACE the fetch first looks for a copy in IndexedDB and opens its request
+  // only after that answer: a fetch closed meanwhile would be used after it is freed.
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
   attr.timeoutMSecs = kTotalTimeoutMs;
   attr.userData = transfer.get();
   attr.onsuccess = &Impl::ended;
   attr.onerror = &Impl::ended;
   attr.onprogress = &Impl::progressed;
-  emscripten_fetch_t* fetch = emscripten_fetch(&attr, request->url_.c_str());
+  emscripten_fetch_t* fetch = emscripten_fetch(&attr, address->c_str());
   if (!fetch) {
     request->error_ = "cannot start a transfer";
     request->done_ = true;

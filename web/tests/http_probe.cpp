@@ -68,9 +68,17 @@ int main() {
   add("scripted", client->get("http://scripted.invalid/a"), [](const engine::HttpRequest& r) {
     return expect(r.error().empty() && r.text() == "ok", r);
   });
-  add("only the web", client->get("file:///etc/passwd"), [](const engine::HttpRequest& r) {
-    return expect(r.error() == "only http and https URLs are fetched", r);
+  // Addresses relative to the page are fetched from where the page came from.
+  add("relative", client->get("hello"), [](const engine::HttpRequest& r) {
+    return expect(r.error().empty() && r.status() == 200 && r.text() == "hello", r);
   });
+  add("rooted", client->get("/probe/hello"), [](const engine::HttpRequest& r) {
+    return expect(r.error().empty() && r.text() == "hello", r);
+  });
+  for (const char* refused : {"file:///etc/passwd", "data:text/plain,hi", "javascript:1"})
+    add(std::string("only the web: ") + refused, client->get(refused), [](const engine::HttpRequest& r) {
+      return expect(r.error() == "only http and https URLs are fetched", r);
+    });
   auto other = std::make_unique<engine::HttpClient>();
   add("cancelled", other->get(origin + "/probe/slow"),
       [](const engine::HttpRequest& r) { return expect(r.error() == "request cancelled", r); });
