@@ -37,6 +37,9 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/adconfig/agame_utils.cpp PROPE
 # build's pass phrase: assets/RailRunUserDetails.xml (Local), assets/adconfig/ (for serve),
 # the splash's loading words, assets/LoadText.txt, and the privacy text.
 set(railrun_documents)
+if(NOT RAILRUN_DOCUMENT_SOURCES)  # the browser's name other addresses (cmake/web.cmake)
+  set(RAILRUN_DOCUMENT_SOURCES ${PROJECT_SOURCE_DIR}/assets/adconfig)
+endif()
 if(EMSCRIPTEN)  # the tool runs on the build machine: the desktop build's
   set(adconfig_tool ${RAILRUN_HOST_ADCONFIG})
   set(adconfig_dependency ${RAILRUN_HOST_ADCONFIG})
@@ -49,7 +52,7 @@ foreach(pair "local.xml=RailRunUserDetails.xml" "account.xml=adconfig/account.tx
   string(REPLACE "=" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 target)
-  set(source ${PROJECT_SOURCE_DIR}/assets/adconfig/${source})
+  set(source ${RAILRUN_DOCUMENT_SOURCES}/${source})
   set(target ${CMAKE_BINARY_DIR}/assets/${target})
   add_custom_command(OUTPUT ${target}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/assets/adconfig

@@ -58,8 +58,22 @@ add_library(stb_headers INTERFACE)
 target_include_directories(stb_headers SYSTEM INTERFACE ${web_headers}/stb)
 target_link_libraries(stb_headers INTERFACE railrun_web)
 
+# The ad documents name the desktop's local server (railrun-adconfig serve, port 8765); the
+# page's documents name addresses relative to the page instead, so the page's own server
+# serves them (from adconfig/ beside it) without asking another origin.
+set(RAILRUN_DOCUMENT_SOURCES ${CMAKE_BINARY_DIR}/document-sources)
+file(GLOB document_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/adconfig/*)
+foreach(source ${document_sources})
+  get_filename_component(name ${source} NAME)
+  file(READ ${source} text)
+  string(REPLACE "http://127.0.0.1:8765/" "adconfig/" text "${text}")
+  file(GENERATE OUTPUT ${RAILRUN_DOCUMENT_SOURCES}/${name} CONTENT "${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endforeach()
+
 # The page: web/ beside the program's .js, .wasm and .data (the asset files and the fonts,
-# at the paths the desktop reads them from) in build/web/web/.
+# at the paths the desktop reads them from) in build/web/web/, and the served documents in
+# build/web/web/adconfig/.
 function(railrun_web_page program)
   set(page ${CMAKE_BINARY_DIR}/web)
   set(fonts /usr/share/fonts/truetype/dejavu)
@@ -73,7 +87,20 @@ function(railrun_web_page program)
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
   add_dependencies(${program} railrun_documents)
-  file(GLOB page_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
-  add_custom_command(TARGET ${program} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${page} VERBATIM)
+  file(GLOB page_sources LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
+  set(served ${CMAKE_BINARY_DIR}/assets/adconfig/account.txt ${CMAKE_BINARY_DIR}/assets/adconfig/global.txt)
+  set(copies)
+  foreach(source ${page_sources} ${served})
+    get_filename_component(name ${source} NAME)
+    set(folder ${page})
+    if(source IN_LIST served)
+      set(folder ${page}/adconfig)
+    endif()
+    add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${folder}/${name}
+      DEPENDS ${source} VERBATIM)
+    list(APPEND copies ${folder}/${name})
+  endforeach()
+  add_custom_target(${program}_page ALL DEPENDS ${copies})
+  add_dependencies(${program}_page railrun_documents)
+  add_dependencies(${program} ${program}_page)
 endfunction()
