@@ -10,6 +10,7 @@
 
 #include "app/railrun/build_list.hpp"
 #include "app/railrun/command_line.hpp"
+#include "app/railrun/page_state.hpp"
 #include "app/railrun/session_recording.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
@@ -26,6 +27,9 @@
 #include "platform/ui/button.hpp"
 #include "sim/bot.hpp"
 #include "sim/replay.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page_state.hpp"
+#endif
 
 namespace {
 
@@ -171,6 +175,9 @@ int main(int argc, char** argv) {
   }
 
   game.scenes().loadNow(start);
+#ifdef __EMSCRIPTEN__
+  engine::web::exposeState([&game] { return railrun::pageState(game).dump(); });
+#endif
   const int result = host->run();
   recording.reset();  // finished while the game's state is still there to digest
   if (player) {
