@@ -103,4 +103,9 @@ function(railrun_web_page program)
   add_custom_target(${program}_page ALL DEPENDS ${copies})
   add_dependencies(${program}_page railrun_documents)
   add_dependencies(${program} ${program}_page)
+  # The web tests (ctest --preset web): the stand-ins against the desktop's libraries, then
+  # the page in headless Chromium. The page's test ends itself well within its time-out.
+  add_test(NAME web_parity COMMAND ${PROJECT_SOURCE_DIR}/scripts/web parity)
+  add_test(NAME web_page COMMAND ${PROJECT_SOURCE_DIR}/scripts/web smoke)
+  set_tests_properties(web_parity web_page PROPERTIES LABELS web TIMEOUT 1200)
 endfunction()
