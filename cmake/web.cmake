@@ -87,6 +87,8 @@ function(railrun_web_page program)
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
   add_dependencies(${program} railrun_documents)
+  # railrun.data is packed at the link: a changed document links again.
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${railrun_documents})
   file(GLOB page_sources LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
   set(served ${CMAKE_BINARY_DIR}/assets/adconfig/account.txt ${CMAKE_BINARY_DIR}/assets/adconfig/global.txt)
   set(copies)
