@@ -102,7 +102,9 @@ function(railrun_web_page program)
       DEPENDS ${source} VERBATIM)
     list(APPEND copies ${folder}/${name})
   endforeach()
-  add_custom_target(${program}_page ALL DEPENDS ${copies})
+  # The connectivity probe's answer: any file will do.
+  add_custom_command(OUTPUT ${page}/adconfig/probe COMMAND ${CMAKE_COMMAND} -E touch ${page}/adconfig/probe VERBATIM)
+  add_custom_target(${program}_page ALL DEPENDS ${copies} ${page}/adconfig/probe)
   add_dependencies(${program}_page railrun_documents)
   add_dependencies(${program} ${program}_page)
   # The web tests (ctest --preset web): the stand-ins against the desktop's libraries, then

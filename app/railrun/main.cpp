@@ -28,6 +28,7 @@
 #include "sim/bot.hpp"
 #include "sim/replay.hpp"
 #ifdef __EMSCRIPTEN__
+#include "adconfig/briskolocal.hpp"
 #include "platform/web/page_state.hpp"
 #endif
 
@@ -174,10 +175,12 @@ int main(int argc, char** argv) {
     if (recording) host->recordTo(&recording->writer());
   }
 
-  game.scenes().loadNow(start);
 #ifdef __EMSCRIPTEN__
+  // A page may fetch only what its origin serves (or another allows): the probe is beside it.
+  Briskolocal::connectivityProbeUrl = std::string("adconfig/probe");
   engine::web::exposeState([&game] { return railrun::pageState(game).dump(); });
 #endif
+  game.scenes().loadNow(start);
   const int result = host->run();
   recording.reset();  // finished while the game's state is still there to digest
   if (player) {

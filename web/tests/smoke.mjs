@@ -176,7 +176,7 @@ async function touch(page, cdp, points) {
 }
 
 async function tap(page, cdp, name) {
-  const s = await until(page, `${name} showing`, 60, (s) => s.ui[name]);
+  const s = await until(page, `${name} showing`, 120, (s) => s.ui[name]);
   const r = s.ui[name];
   const centre = [r.x + r.width / 2, r.y + r.height / 2];
   await touch(page, cdp, [centre]);
@@ -188,8 +188,8 @@ async function toTheMenu(page, cdp) {
   const onward = ["testadclose", "tabtabcontinued", "closebox", "GetReward", "ratelater", "closedaily", "closegift"];
   const taken = [];
   const started = Date.now();
-  while (Date.now() - started < 60000) {
-    const s = await until(page, "the menu", 60, (s) => s.ui.startbutton);
+  while (Date.now() - started < 180000) {
+    const s = await until(page, "the menu", 120, (s) => s.ui.startbutton);
     const over = onward.find((name) => s.ui[name]);
     if (!over) {
       await page.waitForTimeout(1500);  // one more may still come up
@@ -311,12 +311,13 @@ async function storedAcrossReload(browser, url) {
 async function firstLaunchByTouch(browser, url) {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
   try {
-    // Nothing else is served: the house ads' pictures and the connectivity probe fail.
-    const page = await openPage(context, [/Failed to load resource/, /XMLHttpRequest/, /CORS/]);
+    // The house ads' pictures are served nowhere.
+    const page = await openPage(context, [/Failed to load resource: the server responded with a status of 404/]);
     const asked = [];
     page.on("request", (r) => asked.push(r.url()));
     const cdp = await context.newCDPSession(page);
-    await step("consent, then the menu", 90, async () => {
+    // Online, the boot's splash and home ad take about a minute.
+    await step("consent, then the menu", 300, async () => {
       await page.goto(url);
       await started(page);
       await tap(page, cdp, "consentok");
@@ -330,9 +331,10 @@ async function firstLaunchByTouch(browser, url) {
         noProblems(page);
         await page.waitForTimeout(200);
       }
-      const elsewhere = asked.find((a) => a.includes(":8765/"));
+      const elsewhere = asked.find((a) => !a.startsWith(url));
       if (elsewhere) fail(`the page asked ${elsewhere}`);
-      return got().map((s) => s.path).join(" ");
+      if (!served.some((s) => s.path === "/adconfig/probe" && s.status === 200)) fail("the connectivity probe was not asked");
+      return got().map((s) => s.path).join(" ") + ", /adconfig/probe";
     });
     await step("PLAY starts a run", 90, async () => {
       await tap(page, cdp, "startbutton");
