@@ -1,13 +1,12 @@
 #include "platform/net/http.hpp"
 
 #include <map>
-#include <optional>
-#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "platform/net/curl_library.hpp"
+#include "platform/net/http_scripts.hpp"
 
 namespace engine {
 namespace {
@@ -17,10 +16,6 @@ constexpr long kTotalTimeoutSeconds = 60;
 constexpr long kMaxRedirects = 10;
 // Only the web: URLs come from downloaded documents, and libcurl speaks many other protocols.
 constexpr const char* kProtocols = "http,https";
-
-std::string overLimitError(std::size_t maxBody) {
-  return fmt::format("response body over the limit of {} bytes", maxBody);
-}
 
 }  // namespace
 
@@ -32,39 +27,13 @@ struct Transfer {
   char error[CURL_ERROR_SIZE] = {};
 };
 
-// What a scripted URL answers.
-struct ScriptedAnswer {
-  std::vector<std::uint8_t> bytes;
-  std::string error;
-  long status = 0;
-};
-
 struct HttpClient::Impl {
+  explicit Impl(std::size_t maxBodyBytes) : maxBody(maxBodyBytes), scripts(maxBodyBytes) {}
   const CurlLibrary* curl = nullptr;  // with multi, made at the first download off the script
   CURLM* multi = nullptr;
   std::size_t maxBody;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
-  std::map<std::string, ScriptedAnswer, std::less<>> scripts;
-  std::optional<std::string> unscriptedError;
-  // Scripted requests, answered at the next poll.
-  std::vector<std::pair<std::shared_ptr<HttpRequest>, ScriptedAnswer>> due;
-
-  std::optional<ScriptedAnswer> scriptFor(std::string_view url) const {
-    if (const auto it = scripts.find(url); it != scripts.end()) return it->second;
-    if (unscriptedError) return ScriptedAnswer{{}, *unscriptedError, 0};
-    return std::nullopt;
-  }
-
-  void answer(HttpRequest& r, ScriptedAnswer a) const {
-    r.status_ = a.status;
-    if (a.bytes.size() > maxBody) {
-      r.error_ = overLimitError(maxBody);
-    } else {
-      r.error_ = std::move(a.error);
-      r.body_ = std::move(a.bytes);
-    }
-    r.done_ = true;
-  }
+  HttpScripts scripts;
 
   static std::size_t receive(char* data, std::size_t size, std::size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
@@ -106,9 +75,7 @@ struct HttpClient::Impl {
   }
 };
 
-HttpClient::HttpClient(std::size_t maxBodyBytes) : impl_(std::make_unique<Impl>()) {
-  impl_->maxBody = maxBodyBytes;
-}
+HttpClient::HttpClient(std::size_t maxBodyBytes) : impl_(std::make_unique<Impl>(maxBodyBytes)) {}
 
 HttpClient::~HttpClient() {
   // Whoever still holds a request must not wait for it forever.
@@ -118,20 +85,14 @@ HttpClient::~HttpClient() {
     impl_->curl->multiRemoveHandle(impl_->multi, easy);
     impl_->curl->easyCleanup(easy);
   }
-  for (auto& [request, answer] : impl_->due) {
-    request->error_ = "request cancelled";
-    request->done_ = true;
-  }
+  impl_->scripts.cancelDue();
   if (impl_->multi) impl_->curl->multiCleanup(impl_->multi);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
   auto request = std::make_shared<HttpRequest>();
   request->url_ = std::move(url);
-  if (std::optional<ScriptedAnswer> answer = impl_->scriptFor(request->url_)) {
-    impl_->due.emplace_back(request, std::move(*answer));
-    return request;
-  }
+  if (impl_->scripts.take(request)) return request;
   if (std::string error; !impl_->reachNetwork(&error)) {
     request->error_ = std::move(error);
     request->done_ = true;
@@ -171,8 +132,7 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
 }
 
 void HttpClient::poll() {
-  for (auto& [request, answer] : impl_->due) impl_->answer(*request, std::move(answer));
-  impl_->due.clear();
+  impl_->scripts.answerDue();
   if (impl_->transfers.empty()) return;
   int running = 0;
   impl_->curl->multiPerform(impl_->multi, &running);
@@ -181,16 +141,12 @@ void HttpClient::poll() {
     if (msg->msg == CURLMSG_DONE) impl_->finish(msg->easy_handle, msg->data.result);
 }
 
-std::size_t HttpClient::inFlight() const { return impl_->transfers.size() + impl_->due.size(); }
+std::size_t HttpClient::inFlight() const { return impl_->transfers.size() + impl_->scripts.due(); }
 
 void HttpClient::serve(std::string url, std::vector<std::uint8_t> bytes) {
-  impl_->scripts.insert_or_assign(std::move(url), ScriptedAnswer{std::move(bytes), "", 200});
+  impl_->scripts.serve(std::move(url), std::move(bytes));
 }
-
-void HttpClient::refuse(std::string url, std::string error) {
-  impl_->scripts.insert_or_assign(std::move(url), ScriptedAnswer{{}, std::move(error), 0});
-}
-
-void HttpClient::refuseUnscripted(std::string error) { impl_->unscriptedError = std::move(error); }
+void HttpClient::refuse(std::string url, std::string error) { impl_->scripts.refuse(std::move(url), std::move(error)); }
+void HttpClient::refuseUnscripted(std::string error) { impl_->scripts.refuseUnscripted(std::move(error)); }
 
 }  // namespace engine

@@ -28,6 +28,7 @@ class HttpRequest {
 
  private:
   friend class HttpClient;
+  friend class HttpScripts;
   std::string url_;
   bool done_ = false;
   std::string error_;

@@ -12,19 +12,16 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "platform/net/http_scripts.hpp"
 
 namespace engine {
 namespace {
 
 constexpr unsigned long kTotalTimeoutMs = 60'000;
-
-std::string overLimitError(std::size_t maxBody) {
-  return fmt::format("response body over the limit of {} bytes", maxBody);
-}
 
 // An address resolved against the page's, as the browser's own fetch would resolve it:
 // the bytes it needs with the end mark (written when they fit), or 0 when it names no
@@ -73,37 +70,13 @@ struct Transfer {
   bool overLimit = false;
 };
 
-struct ScriptedAnswer {
-  std::vector<std::uint8_t> bytes;
-  std::string error;
-  long status = 0;
-};
-
 }  // namespace
 
 struct HttpClient::Impl {
+  explicit Impl(std::size_t maxBodyBytes) : maxBody(maxBodyBytes), scripts(maxBodyBytes) {}
   std::size_t maxBody;
   std::map<emscripten_fetch_t*, std::unique_ptr<Transfer>> transfers;
-  std::map<std::string, ScriptedAnswer, std::less<>> scripts;
-  std::optional<std::string> unscriptedError;
-  std::vector<std::pair<std::shared_ptr<HttpRequest>, ScriptedAnswer>> due;
-
-  std::optional<ScriptedAnswer> scriptFor(std::string_view url) const {
-    if (const auto it = scripts.find(url); it != scripts.end()) return it->second;
-    if (unscriptedError) return ScriptedAnswer{{}, *unscriptedError, 0};
-    return std::nullopt;
-  }
-
-  void answer(HttpRequest& r, ScriptedAnswer a) const {
-    r.status_ = a.status;
-    if (a.bytes.size() > maxBody) {
-      r.error_ = overLimitError(maxBody);
-    } else {
-      r.error_ = std::move(a.error);
-      r.body_ = std::move(a.bytes);
-    }
-    r.done_ = true;
-  }
+  HttpScripts scripts;
 
   static void ended(emscripten_fetch_t* fetch) { static_cast<Transfer*>(fetch->userData)->finished = true; }
 
@@ -128,7 +101,7 @@ struct HttpClient::Impl {
   }
 };
 
-HttpClient::HttpClient(std::size_t maxBodyBytes) : impl_(std::make_unique<Impl>()) { impl_->maxBody = maxBodyBytes; }
+HttpClient::HttpClient(std::size_t maxBodyBytes) : impl_(std::make_unique<Impl>(maxBodyBytes)) {}
 
 HttpClient::~HttpClient() {
   for (auto& [fetch, t] : impl_->transfers) {
@@ -136,22 +109,16 @@ HttpClient::~HttpClient() {
     t->request->done_ = true;
     abortAndClose(fetch);
   }
-  for (auto& [request, answer] : impl_->due) {
-    request->error_ = "request cancelled";
-    request->done_ = true;
-  }
+  impl_->scripts.cancelDue();
 }
 
 std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
   auto request = std::make_shared<HttpRequest>();
   request->url_ = std::move(url);
-  if (std::optional<ScriptedAnswer> answer = impl_->scriptFor(request->url_)) {
-    impl_->due.emplace_back(request, std::move(*answer));
-    return request;
-  }
+  if (impl_->scripts.take(request)) return request;
   const std::optional<std::string> address = webAddress(request->url_);
   if (!address) {
-    impl_->due.emplace_back(request, ScriptedAnswer{{}, "only http and https URLs are fetched", 0});
+    impl_->scripts.refuseAtNextPoll(request, "only http and https URLs are fetched");
     return request;
   }
   auto transfer = std::make_unique<Transfer>();
@@ -179,8 +146,7 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url) {
 }
 
 void HttpClient::poll() {
-  for (auto& [request, answer] : impl_->due) impl_->answer(*request, std::move(answer));
-  impl_->due.clear();
+  impl_->scripts.answerDue();
   for (auto it = impl_->transfers.begin(); it != impl_->transfers.end();) {
     if (!it->second->finished) {
       ++it;
@@ -192,16 +158,12 @@ void HttpClient::poll() {
   }
 }
 
-std::size_t HttpClient::inFlight() const { return impl_->transfers.size() + impl_->due.size(); }
+std::size_t HttpClient::inFlight() const { return impl_->transfers.size() + impl_->scripts.due(); }
 
 void HttpClient::serve(std::string url, std::vector<std::uint8_t> bytes) {
-  impl_->scripts.insert_or_assign(std::move(url), ScriptedAnswer{std::move(bytes), "", 200});
+  impl_->scripts.serve(std::move(url), std::move(bytes));
 }
-
-void HttpClient::refuse(std::string url, std::string error) {
-  impl_->scripts.insert_or_assign(std::move(url), ScriptedAnswer{{}, std::move(error), 0});
-}
-
-void HttpClient::refuseUnscripted(std::string error) { impl_->unscriptedError = std::move(error); }
+void HttpClient::refuse(std::string url, std::string error) { impl_->scripts.refuse(std::move(url), std::move(error)); }
+void HttpClient::refuseUnscripted(std::string error) { impl_->scripts.refuseUnscripted(std::move(error)); }
 
 }  // namespace engine
