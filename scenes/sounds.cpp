@@ -138,7 +138,10 @@ void music(Mix& m) {
 // The music's key, C major, as steps above C.
 constexpr std::array<int, 7> kMusicScale{0, 2, 4, 5, 7, 9, 11};
 
-bool inMusicsKey(int midi) { return std::ranges::find(kMusicScale, midi % 12) != kMusicScale.end(); }
+// std::find, not std::ranges::find: the browser build's library has no ranges algorithms.
+bool inMusicsKey(int midi) {
+  return std::find(kMusicScale.begin(), kMusicScale.end(), midi % 12) != kMusicScale.end();
+}
 
 // The ding's short note (C6), then its long one a fourth above (F6): the coin climbs
 // through the notes of the key where both are in it.
