@@ -19,6 +19,8 @@ namespace {
 
 // Pattern ids shared with the fragment shader: TextureKind's, then the shadow blob.
 constexpr int kPatternBlob = 4;
+// Kept apart from the units the UI binds.
+constexpr int kNoiseUnit = 2;
 
 // Lighting, the gamma encoding and the fog distance are worked out per vertex; a pixel
 // only picks its pattern and fogs. In software GL the cost of a frame is its pixels, and
@@ -91,20 +93,8 @@ flat in vec4 vPattern;
 flat in float vAlpha;
 uniform vec3 uFogColor;         // gamma-encoded
 uniform vec2 uFogRange;         // start, end; end <= start: no fog
+uniform sampler2D uNoise;       // one tile of the noise pattern per unit of uv
 out vec4 outColor;
-
-float hash(vec2 p) {
-  p = fract(p * vec2(123.34, 456.21));
-  p += dot(p, p + 45.32);
-  return fract(p.x * p.y);
-}
-
-float valueNoise(vec2 p) {
-  vec2 i = floor(p);
-  vec2 f = fract(p);
-  vec2 u = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
-}
 
 // 0 or 1 in alternating bands of t, filtered over one pixel; bands finer than a pixel
 // fade to their average, so distant patterns stay calm instead of shimmering.
@@ -141,8 +131,7 @@ void main() {
   float a = bands(uv.x), b = bands(uv.y);
   color = mix(vLit2, vLit, a * b + (1.0 - a) * (1.0 - b));
 #elif PATTERN == 3
-  float n = valueNoise(uv * 8.0) * 0.6 + valueNoise(uv * 23.0) * 0.4;
-  color = mix(vLit, vLit2, n);
+  color = mix(vLit, vLit2, texture(uNoise, uv).r);
 #elif PATTERN == 4
   alpha *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
 #elif PATTERN == 5
@@ -224,6 +213,38 @@ void main() {
 }
 )";
 
+// Value noise of two octaves (8 and 24 cells a side) that wraps around, for the noise
+// pattern: a texture read per pixel instead of eight hashes.
+constexpr int kNoiseSize = 256;
+
+std::vector<std::uint8_t> noiseTile() {
+  const auto lattice = [](int cells, int x, int y) {
+    std::uint32_t h = static_cast<std::uint32_t>((x % cells) * 73856093) ^ static_cast<std::uint32_t>((y % cells) * 19349663) ^
+                      static_cast<std::uint32_t>(cells * 83492791);
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
+  };
+  const auto octave = [&](int cells, float u, float v) {
+    const float x = u * static_cast<float>(cells), y = v * static_cast<float>(cells);
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    const auto smooth = [](float f) { return f * f * (3 - 2 * f); };
+    const float fx = smooth(x - static_cast<float>(ix)), fy = smooth(y - static_cast<float>(iy));
+    const float bottom = glm::mix(lattice(cells, ix, iy), lattice(cells, ix + 1, iy), fx);
+    const float top = glm::mix(lattice(cells, ix, iy + 1), lattice(cells, ix + 1, iy + 1), fx);
+    return glm::mix(bottom, top, fy);
+  };
+  std::vector<std::uint8_t> texels(kNoiseSize * kNoiseSize);
+  for (int y = 0; y < kNoiseSize; ++y)
+    for (int x = 0; x < kNoiseSize; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / kNoiseSize, v = (static_cast<float>(y) + 0.5f) / kNoiseSize;
+      const float n = octave(8, u, v) * 0.6f + octave(24, u, v) * 0.4f;
+      texels[static_cast<std::size_t>(y * kNoiseSize + x)] = static_cast<std::uint8_t>(std::lround(n * 255));
+    }
+  return texels;
+}
+
 // sRGB to linear light, a close polynomial fit (no pow per instance).
 float toLinear(float c) { return c * (c * (c * 0.305306011f + 0.682171111f) + 0.012522878f); }
 Vec3 toLinear(const Color& c) { return {toLinear(c.r), toLinear(c.g), toLinear(c.b)}; }
@@ -270,6 +291,7 @@ SceneRenderer::~SceneRenderer() {
   }
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &skyVao_);
+  glDeleteTextures(1, &noise_);
 }
 
 bool SceneRenderer::init() {
@@ -280,11 +302,22 @@ bool SceneRenderer::init() {
       error_ = shaded_[static_cast<std::size_t>(p)].error();
       return false;
     }
+    shaded_[static_cast<std::size_t>(p)].use();
+    glUniform1i(shaded_[static_cast<std::size_t>(p)].uniform("uNoise"), kNoiseUnit);
   }
   if (!sky_.build("sky", kSkyVertex, kSkyFragment)) {
     error_ = sky_.error();
     return false;
   }
+  const std::vector<std::uint8_t> noise = noiseTile();
+  glGenTextures(1, &noise_);
+  glBindTexture(GL_TEXTURE_2D, noise_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kNoiseSize, kNoiseSize, 0, GL_RED, GL_UNSIGNED_BYTE, noise.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &skyVao_);
   for (int k = 0; k < kMeshKindCount; ++k) {
@@ -378,6 +411,9 @@ void SceneRenderer::drawCamera(const World& world, Camera& camera, const RenderS
     program.use();
     setFrameUniforms(program, world, camera, viewProjection, look);
   }
+  glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
+  glBindTexture(GL_TEXTURE_2D, noise_);
+  glActiveTexture(GL_TEXTURE0);
   usedPattern_ = -1;
 
   std::size_t offset = 0;
@@ -499,6 +535,10 @@ void SceneRenderer::collect(const World& world, const Camera& camera, const Mat4
       blobs_.push_back({blob, Vec4(0, 0, 0, strength), Vec4(0), Vec4(0, 0, 0, 1), Vec4(static_cast<float>(kPatternBlob), 1, 1, 0)});
     }
   }
+  // Opaque ones front to back, so that hidden pixels fail the depth test before shading.
+  const auto depthOf = [&](const Instance& i) { return glm::dot(Vec3(i.model[3]) - eye, forward); };
+  for (auto& bucket : opaque_)
+    std::sort(bucket.begin(), bucket.end(), [&](const Instance& a, const Instance& b) { return depthOf(a) < depthOf(b); });
   std::sort(transparentOrder_.begin(), transparentOrder_.end(),
             [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
 }

@@ -84,6 +84,7 @@ class SceneRenderer {
   int usedPattern_ = -1;  // the program in use, during a camera's drawing
   GlProgram sky_;
   GLuint skyVao_ = 0;
+  GLuint noise_ = 0;
   std::array<Mesh, kMeshKindCount> meshes_{};
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
