@@ -308,10 +308,12 @@ void DesktopHost::renderFrame() {
   const int w = window_->drawableWidth(), h = window_->drawableHeight();
   if (w <= 0 || h <= 0) return;
   Renderers& r = *renderers_;
+  r.ui.prepare(engine_.world(), w, h);
+  r.scene.setDim(r.ui.sceneDim());
   r.target.beginScene(w, h);
   r.scene.render(engine_.world(), w, h);
   r.target.endScene();
-  r.ui.render(engine_.world(), w, h);
+  r.ui.draw(w, h);
   if (frameTimeDisplay_) {
     frameTimeDisplay_->show(times_.recentLine());
     r.ui.render(frameTimeDisplay_->world(), w, h);

@@ -45,6 +45,7 @@ uniform vec3 uLightDirection;   // the way the light travels
 uniform vec3 uLightColor;       // linear, times intensity
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+uniform vec4 uDim;              // gamma-encoded colour all is mixed toward, by alpha
 out vec2 vUv;
 out vec3 vLit;       // the colour lit, gamma-encoded
 out vec3 vLit2;      // the pattern's second colour lit, gamma-encoded
@@ -76,6 +77,11 @@ void main() {
   }
   vLit = encode(iColor.rgb * gain + added);
   vLit2 = encode(iColor2.rgb * gain + added);
+  if (uDim.a > 0.0) {
+    // What the framebuffer would hold is dimmed, so the bright end is clamped first.
+    vLit = mix(min(vLit, vec3(1.0)), uDim.rgb, uDim.a);
+    vLit2 = mix(min(vLit2, vec3(1.0)), uDim.rgb, uDim.a);
+  }
   vDistance = distance(uCamera, world.xyz);
   vUv = aUv;
   vPattern = iPattern;
@@ -371,7 +377,8 @@ void SceneRenderer::render(const World& world, int width, int height) {
     }
 
   if (cameras_.empty()) {
-    glClearColor(0.08f, 0.09f, 0.11f, 1);
+    const Vec3 clear = dimmed({0.08f, 0.09f, 0.11f});
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
@@ -453,9 +460,13 @@ void SceneRenderer::drawCamera(const World& world, Camera& camera, const RenderS
 }
 
 // At the far plane, where the depth buffer still holds its cleared value.
-SceneRenderer::Sky SceneRenderer::skyOf(const Camera& camera, const RenderSettings& look) {
-  const Vec3 zenith = encoded(toLinear(camera.backgroundColor));
-  return {zenith, look.fog ? encoded(toLinear(look.fogColor)) : zenith};
+SceneRenderer::Sky SceneRenderer::skyOf(const Camera& camera, const RenderSettings& look) const {
+  const Vec3 zenith = dimmed(encoded(toLinear(camera.backgroundColor)));
+  return {zenith, look.fog ? dimmed(encoded(toLinear(look.fogColor))) : zenith};
+}
+
+Vec3 SceneRenderer::dimmed(Vec3 encodedColor) const {
+  return glm::mix(encodedColor, Vec3(dim_.r, dim_.g, dim_.b), dim_.a);
 }
 
 void SceneRenderer::drawSky(const Camera& camera, const Mat4& viewProjection, const Sky& sky) {
@@ -577,7 +588,8 @@ void SceneRenderer::setFrameUniforms(const GlProgram& shaded, const World& world
   const Vec3 ground = toLinear(look.ambientGround) * look.ambientIntensity;
   glUniform3fv(shaded.uniform("uAmbientSky"), 1, glm::value_ptr(sky));
   glUniform3fv(shaded.uniform("uAmbientGround"), 1, glm::value_ptr(ground));
-  const Vec3 fogColor = encoded(toLinear(look.fogColor));
+  const Vec3 fogColor = dimmed(encoded(toLinear(look.fogColor)));
+  glUniform4f(shaded.uniform("uDim"), dim_.r, dim_.g, dim_.b, dim_.a);
   glUniform3fv(shaded.uniform("uFogColor"), 1, glm::value_ptr(fogColor));
   const Vec2 fogRange = look.fog ? Vec2(look.fogStart, look.fogEnd) : Vec2(0, 0);
   glUniform2fv(shaded.uniform("uFogRange"), 1, glm::value_ptr(fogRange));

@@ -14,6 +14,7 @@
 
 #include "platform/core/math.hpp"
 #include "platform/desktop/gl_program.hpp"
+#include "platform/graphics/color.hpp"
 #include "platform/graphics/mesh_renderer.hpp"
 
 namespace engine {
@@ -42,6 +43,9 @@ class SceneRenderer {
   // Sets each drawn camera's aspect to the framebuffer's.
   void render(const World& world, int width, int height);
   const Stats& stats() const { return stats_; }
+  // From the next render on, every colour drawn is mixed toward dim's (as written, like
+  // the UI's colours) by its alpha: a modal screen's backdrop at no cost per pixel.
+  void setDim(Color dim) { dim_ = dim; }
   // A clear and one full-screen pass of the sky's shader: the least a frame can cost.
   void renderOnePass(int width, int height);
 
@@ -72,7 +76,8 @@ class SceneRenderer {
   struct Sky {
     Vec3 zenith, horizon;  // gamma-encoded
   };
-  static Sky skyOf(const Camera& camera, const RenderSettings& look);
+  Sky skyOf(const Camera& camera, const RenderSettings& look) const;
+  Vec3 dimmed(Vec3 encodedColor) const;
   void drawSky(const Camera& camera, const Mat4& viewProjection, const Sky& sky);
   void setFrameUniforms(const GlProgram& program, const World& world, const Camera& camera,
                         const Mat4& viewProjection, const RenderSettings& look);
@@ -98,6 +103,7 @@ class SceneRenderer {
   std::vector<Sorted> transparentOrder_;
   std::vector<Instance> upload_;
   std::vector<Camera*> cameras_;
+  Color dim_{0, 0, 0, 0};
   Stats stats_;
   std::string error_;
 };

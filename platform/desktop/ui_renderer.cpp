@@ -38,12 +38,14 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uPicture;
 uniform sampler2D uAtlas;
+uniform vec3 uDimmed;   // a backdrop's share, for pictures under it
 out vec4 outColor;
 void main() {
 #if SHADING == 0
   outColor = vColor;
 #elif SHADING == 1
   outColor = vColor * texture(uPicture, vUv);
+  outColor.rgb += uDimmed;
 #else
   // Distance field: 0.5 is the outline; smooth over about one screen pixel.
   float distance = texture(uAtlas, vUv).r;
@@ -116,14 +118,19 @@ bool UiRenderer::init(const std::filesystem::path& regularFont, const std::files
   return true;
 }
 
-void UiRenderer::render(const World& world, int width, int height) {
-  drawCalls_ = 0;
+void UiRenderer::prepare(const World& world, int width, int height) {
+  screen_ = {static_cast<float>(width), static_cast<float>(height)};
+  sceneDim_ = {0, 0, 0, 0};
   order_.refresh(world);
   order_.updateClips();
   vertices_.clear();
   batches_.clear();
   for (const UiElement& e : order_.elements()) drawElement(e);
   current_ = nullptr;
+}
+
+void UiRenderer::draw(int width, int height) {
+  drawCalls_ = 0;
   if (vertices_.empty()) return;
   uploadAtlas();
 
@@ -154,7 +161,9 @@ void UiRenderer::render(const World& world, int width, int height) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    programs_[static_cast<std::size_t>(b.shading)].use();
+    const GlProgram& program = programs_[static_cast<std::size_t>(b.shading)];
+    program.use();
+    if (b.shading == kPicture) glUniform3f(program.uniform("uDimmed"), b.dimmed.r, b.dimmed.g, b.dimmed.b);
     glBindTexture(GL_TEXTURE_2D, b.texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     ++drawCalls_;
@@ -177,7 +186,13 @@ void UiRenderer::drawElement(const UiElement& e) {
   // Drawn with the button, so that whatever covers the button covers its ring too.
   if (button && button->hasKeyFocus()) addFocusRing(toScreen, rect, button->colors.focus);
   if (color.a <= 0) return;
-  if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+  const auto* image = dynamic_cast<const Image*>(graphic);
+  const bool flat = image ? image->sprite.empty() && (image->fillMethod == FillMethod::None || image->fillAmount() >= 1.0f) : !dynamic_cast<const Text*>(graphic);
+  if (flat && color.a < 1 && !e.clipped && coversScreen(toScreen, rect)) {
+    dimBelow(color);
+    return;
+  }
+  if (image) {
     addImage(*image, toScreen, rect, color);
   } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
     addText(*text, toScreen, rect, color);
@@ -185,6 +200,41 @@ void UiRenderer::drawElement(const UiElement& e) {
     useBatch(kFlat, white_);
     addQuad(toScreen, rect.min, rect.max, {0, 1}, {1, 0}, color);
   }
+}
+
+bool UiRenderer::coversScreen(const glm::mat3& toScreen, const Rect& rect) const {
+  if (toScreen[0][1] != 0 || toScreen[1][0] != 0) return false;  // turned
+  const Vec2 a(toScreen * glm::vec3(rect.min, 1)), b(toScreen * glm::vec3(rect.max, 1));
+  const Vec2 low = glm::min(a, b), high = glm::max(a, b);
+  return low.x <= 0.5f && low.y <= 0.5f && high.x >= screen_.x - 0.5f && high.y >= screen_.y - 0.5f;
+}
+
+// What blending `toward` over everything so far would give: mixing a pixel's colour
+// toward it. Flat and text pixels are their vertex colour, mixed here; a picture's are
+// the vertex colour times the picture, so its vertex colour is scaled and its batch adds
+// the rest. Those batches take nothing drawn later.
+void UiRenderer::dimBelow(Color toward) {
+  const float a = toward.a;
+  const float target[3] = {toward.r, toward.g, toward.b};
+  for (Batch& b : batches_) {
+    const bool picture = b.shading == kPicture;
+    for (std::size_t i = b.first; i < b.first + b.count; ++i) {
+      std::uint8_t* c = vertices_[i].color;
+      for (int k = 0; k < 3; ++k) {
+        const float v = static_cast<float>(c[k]) / 255.0f;
+        c[k] = byte(picture ? v * (1 - a) : v + (target[k] - v) * a);
+      }
+    }
+    if (picture)
+      b.dimmed = {b.dimmed.r * (1 - a) + target[0] * a, b.dimmed.g * (1 - a) + target[1] * a,
+                  b.dimmed.b * (1 - a) + target[2] * a, 0};
+    b.sealed = true;
+  }
+  // Two mixes in turn are one: toward their weighted colours, by 1 - what both keep.
+  const float before = sceneDim_.a * (1 - a);
+  const float total = before + a;
+  sceneDim_ = {(sceneDim_.r * before + toward.r * a) / total, (sceneDim_.g * before + toward.g * a) / total,
+               (sceneDim_.b * before + toward.b * a) / total, total};
 }
 
 // A band of `color` around the rect, on a darker edge that shows it on light and dark
@@ -212,10 +262,10 @@ void UiRenderer::useBatch(Shading shading, GLuint texture) {
     const Batch& last = batches_.back();
     const bool sameClip = last.clipped == current_->clipped &&
                           (!last.clipped || (last.clip.min == current_->clip.min && last.clip.max == current_->clip.max));
-    if (sameClip && last.shading == shading && (last.texture == texture || shading == kText)) return;
+    if (sameClip && !last.sealed && last.shading == shading && (last.texture == texture || shading == kText)) return;
     if (last.count == 0) batches_.pop_back();
   }
-  batches_.push_back({vertices_.size(), 0, texture, shading, current_->clipped, current_->clip});
+  batches_.push_back({vertices_.size(), 0, texture, shading, current_->clipped, current_->clip, {0, 0, 0, 0}, false});
 }
 
 void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const Rect& bounds, Color color) {

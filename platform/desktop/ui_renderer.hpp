@@ -43,7 +43,19 @@ class UiRenderer {
   const std::string& error() const { return error_; }
 
   // Draws the UI of world over the bound framebuffer of width x height pixels.
-  void render(const World& world, int width, int height);
+  void render(const World& world, int width, int height) {
+    prepare(world, width, height);
+    draw(width, height);
+  }
+  // The two halves of render, for a host that draws the 3D frame between them: prepare
+  // lays out the frame's UI and finds sceneDim(), draw draws it.
+  void prepare(const World& world, int width, int height);
+  void draw(int width, int height);
+  // A translucent panel over the whole screen (a modal screen's backdrop) is not blended
+  // over the frame, a full-screen pass that software GL pays for every pixel: what was
+  // laid out before it is recoloured toward its colour, and the 3D frame under the UI is
+  // to be mixed toward this colour by this alpha (0: not at all).
+  Color sceneDim() const { return sceneDim_; }
   int drawCalls() const { return drawCalls_; }
 
  private:
@@ -60,6 +72,8 @@ class UiRenderer {
     Shading shading;
     bool clipped;
     Rect clip;
+    Color dimmed;  // added to a picture's pixels (rgb), by the backdrops over it
+    bool sealed;   // under a backdrop: later quads start a batch of their own
   };
   struct SpriteTexture {
     GLuint texture = 0;
@@ -69,6 +83,8 @@ class UiRenderer {
   };
 
   void drawElement(const UiElement& e);
+  bool coversScreen(const glm::mat3& toScreen, const Rect& rect) const;
+  void dimBelow(Color toward);
   void addImage(const Image& image, const glm::mat3& toScreen, const Rect& rect, Color color);
   void addText(const Text& text, const glm::mat3& toScreen, const Rect& rect, Color color);
   void addFocusRing(const glm::mat3& toScreen, const Rect& rect, Color color);
@@ -97,6 +113,8 @@ class UiRenderer {
   std::vector<Vec2> fan_;
   std::vector<SliceQuad> slices_;
   const UiElement* current_ = nullptr;
+  Vec2 screen_{0.0f};
+  Color sceneDim_{0, 0, 0, 0};
   int drawCalls_ = 0;
   std::string error_;
 };
