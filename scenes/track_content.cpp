@@ -57,13 +57,21 @@ struct Livery {
   std::uint32_t body, band, front, roof;
 };
 
+// A soft shadow of the part's own footprint on the ground under it, wherever it moves.
+void shadowOnGround(GameObject& part) {
+  auto* look = part.getComponent<engine::MeshRenderer>();
+  look->castShadowBlob = true;
+  look->shadowBlobRadius = 0;
+  look->shadowGroundY = G;
+}
+
 // A 7.6-long car whose origin sits 1.6 above the ground: body 0..3.2, roof on top.
 // The front face crashes, the sides stumble, the roof is for running on. Windows, doors,
 // wheels and the livery stripe are the body's pattern; the cab end, its lamps and the
 // couplers are the only other parts, as the car may move.
 void trainCar(Maker& m, GameObject& car, const Livery& l, const Material& lamp) {
-  m.solid("body", car, MeshKind::Box, patterned(l.body, l.band, TextureKind::Carriage, {7.6f, 3.2f}), {0, 0, 0},
-          {2.3f, 3.2f, 7.6f}, "shipnotdie");
+  shadowOnGround(m.solid("body", car, MeshKind::Box, patterned(l.body, l.band, TextureKind::Carriage, {7.6f, 3.2f}),
+                         {0, 0, 0}, {2.3f, 3.2f, 7.6f}, "shipnotdie"));
   m.solid("front", car, MeshKind::Box, patterned(l.front, l.body, TextureKind::Carriage, {2.2f, 3.0f}),
           {0, -0.1f, -3.85f}, {2.2f, 3.0f, 0.3f}, "ship");
   m.solid("roof", car, MeshKind::Box, patterned(l.roof, palette::steelDark, TextureKind::Panels, {1, 6}),
@@ -114,8 +122,9 @@ GameObject& rampWagon(Maker& m) {
   for (float side : {-1.2f, 1.2f})
     m.solid(side < 0 ? "guardleft" : "guardright", root, MeshKind::Box, plain(palette::warnYellow),
             surfaceMid + normal * 0.4f + Vec3{side, 0, 0}, {0.12f, 0.8f, length}, "shipnotdie", tilt);
-  m.part("support", root, MeshKind::Box, patterned(0x4f6d7a, palette::warnYellow, TextureKind::Carriage, {3.4f, 1.3f}),
-         {0, G + 0.65f - rootY, 1.9f}, {2.2f, 1.3f, 3.4f});
+  shadowOnGround(m.part("support", root, MeshKind::Box,
+                        patterned(0x4f6d7a, palette::warnYellow, TextureKind::Carriage, {3.4f, 1.3f}),
+                        {0, G + 0.65f - rootY, 1.9f}, {2.2f, 1.3f, 3.4f}));
   return root;
 }
 
@@ -123,8 +132,9 @@ GameObject& rampWagon(Maker& m) {
 GameObject& barrier(Maker& m, const char* name, float rootY, float bottom, float top, bool posts) {
   GameObject& root = m.node(name);
   const float mid = (bottom + top) / 2 - rootY;
-  m.solid("bar", root, MeshKind::Box, patterned(palette::warnRed, palette::warnWhite, TextureKind::Stripes, {6, 1}),
-          {0, mid, 0}, {2.3f, top - bottom, 0.3f}, "thanhchan");
+  shadowOnGround(m.solid("bar", root, MeshKind::Box,
+                         patterned(palette::warnRed, palette::warnWhite, TextureKind::Stripes, {6, 1}), {0, mid, 0},
+                         {2.3f, top - bottom, 0.3f}, "thanhchan"));
   if (posts)
     for (float side : {-1.12f, 1.12f})
       m.part(side < 0 ? "postleft" : "postright", root, MeshKind::Box, plain(palette::steel),

@@ -540,9 +540,16 @@ void SceneRenderer::collect(const World& world, const Camera& camera, const Mat4
       const float height = std::max(centre.y - r->shadowGroundY, 0.0f);
       const float spread = 1.0f + height * 0.08f;
       const float strength = 0.55f * std::clamp(1.0f - height / 12.0f, 0.15f, 1.0f);
-      const float size = r->shadowBlobRadius * 2 * spread;
-      Mat4 blob = glm::translate(Mat4(1.0f), Vec3(centre.x, r->shadowGroundY + 0.01f, centre.z));
-      blob = glm::scale(blob, Vec3(size, 1, size));
+      Mat4 blob(1.0f);
+      if (r->shadowBlobRadius > 0) {
+        blob[0].x = blob[2].z = r->shadowBlobRadius * 2 * spread;
+      } else {
+        // The object's x and z axes laid flat; a little wider than it, as a soft edge is.
+        const auto flat = [](Vec3 axis) { return Vec4(axis.x, 0, axis.z, 0); };
+        blob[0] = flat(Vec3(model[0])) * (1.25f * spread);
+        blob[2] = flat(Vec3(model[2])) * (1.15f * spread);
+      }
+      blob[3] = Vec4(centre.x, r->shadowGroundY + 0.01f, centre.z, 1);
       blobs_.push_back({blob, Vec4(0, 0, 0, strength), Vec4(0), Vec4(0, 0, 0, 1), Vec4(static_cast<float>(kPatternBlob), 1, 1, 0)});
     }
   }

@@ -53,7 +53,7 @@ class MeshRenderer : public Component {
   // A soft dark disc on the ground (y = shadowGroundY) under the object, for figures
   // that must read as standing on something.
   bool castShadowBlob = false;
-  float shadowBlobRadius = 0.5f;  // world units
+  float shadowBlobRadius = 0.5f;  // world units; 0: an oval the object's own size in x and z, turned with it
   float shadowGroundY = 0;        // world y of the ground below; the owner moves it
 
   MeshRenderer() = default;
