@@ -161,6 +161,9 @@ void UiRenderer::draw(int width, int height) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
+    // Opaque quads skip the blend, which reads every pixel under them first.
+    if (b.opaque) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
     const GlProgram& program = programs_[static_cast<std::size_t>(b.shading)];
     program.use();
     if (b.shading == kPicture) glUniform3f(program.uniform("uDimmed"), b.dimmed.r, b.dimmed.g, b.dimmed.b);
@@ -197,7 +200,7 @@ void UiRenderer::drawElement(const UiElement& e) {
   } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
     addText(*text, toScreen, rect, color);
   } else {
-    useBatch(kFlat, white_);
+    useBatch(kFlat, white_, color.a >= 1);
     addQuad(toScreen, rect.min, rect.max, {0, 1}, {1, 0}, color);
   }
 }
@@ -255,24 +258,27 @@ void UiRenderer::addFocusRing(const glm::mat3& toScreen, const Rect& rect, Color
   frame(kGap, kGap + kBand, color);
 }
 
-// Starts a new batch unless the last one has this shading, texture and clip; text reads
-// only the atlas, so a text batch takes any texture.
-void UiRenderer::useBatch(Shading shading, GLuint texture) {
+// Starts a new batch unless the last one has this shading, texture, clip and opacity;
+// text reads only the atlas, so a text batch takes any texture.
+void UiRenderer::useBatch(Shading shading, GLuint texture, bool opaque) {
   if (!batches_.empty()) {
     const Batch& last = batches_.back();
     const bool sameClip = last.clipped == current_->clipped &&
                           (!last.clipped || (last.clip.min == current_->clip.min && last.clip.max == current_->clip.max));
-    if (sameClip && !last.sealed && last.shading == shading && (last.texture == texture || shading == kText)) return;
+    if (sameClip && !last.sealed && last.opaque == opaque && last.shading == shading &&
+        (last.texture == texture || shading == kText))
+      return;
     if (last.count == 0) batches_.pop_back();
   }
-  batches_.push_back({vertices_.size(), 0, texture, shading, current_->clipped, current_->clip, {0, 0, 0, 0}, false});
+  batches_.push_back(
+      {vertices_.size(), 0, texture, shading, current_->clipped, current_->clip, {0, 0, 0, 0}, false, opaque});
 }
 
 void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const Rect& bounds, Color color) {
   const bool sliced = image.sliceBorder > 0;
   const SpriteTexture* s = image.sprite.empty() ? nullptr : sprite(image.sprite, !sliced);
   if (s) useBatch(kPicture, s->texture);
-  else useBatch(kFlat, white_);
+  else useBatch(kFlat, white_, color.a >= 1);
   Rect rect = bounds;
   if (s && image.preserveAspect && s->size.x > 0 && s->size.y > 0) {
     const Vec2 size = rect.size();

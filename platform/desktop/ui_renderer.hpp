@@ -74,6 +74,7 @@ class UiRenderer {
     Rect clip;
     Color dimmed;  // added to a picture's pixels (rgb), by the backdrops over it
     bool sealed;   // under a backdrop: later quads start a batch of their own
+    bool opaque;   // flat and fully opaque: drawn without blending
   };
   struct SpriteTexture {
     GLuint texture = 0;
@@ -91,7 +92,7 @@ class UiRenderer {
   void addQuad(const glm::mat3& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
   void addPolygon(const glm::mat3& toScreen, const Rect& rect, const Rect& uvRect, const std::vector<Vec2>& unitPoints,
                   Color color);
-  void useBatch(Shading shading, GLuint texture);
+  void useBatch(Shading shading, GLuint texture, bool opaque = false);
   // Uploaded on first use, with mipmaps if asked: a nine-slice's corners are drawn near
   // their own size or larger, where mipmaps only cost a level of detail per pixel.
   const SpriteTexture* sprite(const std::string& name, bool mipmaps);
