@@ -29,8 +29,10 @@ namespace {
 
 using engine::Color;
 
-// A golden afternoon: warm haze for sky and fog, a low warm sun, soft warm fill.
+// A golden afternoon: warm haze for fog and the horizon, a clear blue overhead, a low
+// warm sun, soft warm fill.
 constexpr std::uint32_t kSky = 0xf7d9ab;
+constexpr std::uint32_t kZenith = 0x6fa8dc;
 
 void buildLook(engine::World& world) {
   engine::GameObject& sun = world.createObject("sun");
@@ -50,11 +52,12 @@ void buildLook(engine::World& world) {
   world.createObject("scenelook").addComponent<engine::SceneLook>(look);
 }
 
-// Every camera of the scene clears to the sky and sees as far as the fog.
+// Every camera of the scene has the sky overhead (the renderer fades it to the fog at
+// the horizon) and sees as far as the fog.
 void tintCameras(engine::World& world) {
   for (const auto& object : world.objects())
     if (auto* camera = object->getComponent<engine::Camera>()) {
-      camera->backgroundColor = Color::hex(kSky);
+      camera->backgroundColor = Color::hex(kZenith);
       camera->farClip = 260;
     }
 }

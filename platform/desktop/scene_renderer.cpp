@@ -193,9 +193,44 @@ void main() {
 }
 )";
 
-// The view ray is unprojected per vertex: the far plane's point is linear in screen
-// space, so interpolating it is exact, and a pixel only normalises and blends.
+// The sky is a grid over the screen above the horizon (below it the sky is the horizon's
+// colour, the clear's) whose vertices work out their colour from their view ray (the far
+// plane's point, unprojected); a pixel only takes the interpolated colour. The rows are
+// fine enough that the gradient's curve holds.
+constexpr int kSkyColumns = 8, kSkyRows = 24;
+constexpr int kSkyVertices = kSkyColumns * kSkyRows * 6;
+
 constexpr const char* kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uHorizon;     // gamma-encoded, like uZenith
+uniform vec3 uZenith;
+uniform ivec2 uGrid;       // columns, rows
+uniform float uBottom;     // the grid's lowest y, in clip space
+out vec3 vColor;
+const ivec2 kCorner[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+void main() {
+  int cell = gl_VertexID / 6;
+  vec2 at = vec2(ivec2(cell % uGrid.x, cell / uGrid.x) + kCorner[gl_VertexID % 6]);
+  vec2 f = at / vec2(uGrid);
+  vec2 p = vec2(f.x * 2.0 - 1.0, mix(uBottom, 1.0, f.y));
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - uCamera);
+  vColor = mix(uHorizon, uZenith, smoothstep(0.0, 0.5, direction.y));
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec3 vColor;
+out vec4 outColor;
+void main() { outColor = vec4(vColor, 1.0); }
+)";
+
+// The one-pass floor's shader: per pixel, a view ray normalised and a gradient, the
+// work of the sky as it was drawn when the floor was set; kept as it was so the floor
+// stays the same yardstick whatever the scene's shaders become.
+constexpr const char* kOnePassVertex = R"(
 uniform mat4 uInverseViewProjection;
 out vec4 vFar;
 void main() {
@@ -205,12 +240,12 @@ void main() {
 }
 )";
 
-constexpr const char* kSkyFragment = R"(
+constexpr const char* kOnePassFragment = R"(
 in vec4 vFar;
 uniform vec3 uCamera;
-uniform vec3 uHorizon;     // gamma-encoded, like uZenith
+uniform vec3 uHorizon;
 uniform vec3 uZenith;
-uniform float uGradient;   // 0: flat zenith colour (orthographic cameras)
+uniform float uGradient;
 out vec4 outColor;
 void main() {
   vec3 direction = normalize(vFar.xyz / vFar.w - uCamera);
@@ -249,6 +284,23 @@ std::vector<std::uint8_t> noiseTile() {
       texels[static_cast<std::size_t>(y * kNoiseSize + x)] = static_cast<std::uint8_t>(std::lround(n * 255));
     }
   return texels;
+}
+
+// The lowest clip-space y at either side of the screen where a view ray is level, so
+// that none below it points up; 1 when none on screen does, -1 when all do.
+float horizonBottom(const Mat4& inverseViewProjection, Vec3 eye) {
+  // Height of the ray above the eye, times the far point's w: linear in clip-space y.
+  const auto rise = [&](float x, float y) {
+    const Vec4 far = inverseViewProjection * Vec4(x, y, 1, 1);
+    return (far.y - eye.y * far.w) * (far.w < 0 ? -1.0f : 1.0f);
+  };
+  float bottom = 1;
+  for (const float x : {-1.0f, 1.0f}) {
+    const float top = rise(x, 1), low = rise(x, -1);
+    if (top <= 0) continue;
+    bottom = std::min(bottom, low > 0 ? -1.0f : -1 + 2 * (-low) / (top - low));
+  }
+  return bottom;
 }
 
 // sRGB to linear light, a close polynomial fit (no pow per instance).
@@ -313,6 +365,10 @@ bool SceneRenderer::init() {
   }
   if (!sky_.build("sky", kSkyVertex, kSkyFragment)) {
     error_ = sky_.error();
+    return false;
+  }
+  if (!onePass_.build("one pass", kOnePassVertex, kOnePassFragment)) {
+    error_ = onePass_.error();
     return false;
   }
   const std::vector<std::uint8_t> noise = noiseTile();
@@ -397,18 +453,22 @@ void SceneRenderer::drawCamera(const World& world, Camera& camera, const RenderS
   collect(world, camera, viewProjection);
   upload();
 
-  // Each camera draws over what the ones before it drew, in front of it. A sky of one
-  // colour (no fog, fog of the background's colour, orthographic) is a clear, the
-  // cheapest full-screen pass there is.
+  // Each camera draws over what the ones before it drew, in front of it. The first
+  // clears colour to the horizon's (a software renderer then starts each tile from a
+  // constant instead of loading last frame's pixels), or to the zenith's when the sky is
+  // one colour (no fog, fog of the background's colour, orthographic).
   const Sky sky = skyOf(camera, look);
   const bool flatSky = first && (camera.orthographic || sky.zenith == sky.horizon);
   glDepthMask(GL_TRUE);
-  if (flatSky) {
-    glClearColor(sky.zenith.r, sky.zenith.g, sky.zenith.b, 1);
+  if (first) {
+    const Vec3 clear = flatSky ? sky.zenith : sky.horizon;
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
+  // Before the world, with no depth test: a flat write costs less than a depth test.
+  if (first && !flatSky) drawSky(camera, viewProjection, sky);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -429,11 +489,6 @@ void SceneRenderer::drawCamera(const World& world, Camera& camera, const RenderS
     const std::size_t n = opaque_[static_cast<std::size_t>(b)].size();
     drawBucket(b, offset, n);
     offset += n;
-  }
-  // The sky after the opaque objects: it shades only what they left uncovered.
-  if (first && !flatSky) {
-    drawSky(camera, viewProjection, sky);
-    usedPattern_ = -1;
   }
 
   glEnable(GL_BLEND);
@@ -470,18 +525,22 @@ Vec3 SceneRenderer::dimmed(Vec3 encodedColor) const {
 }
 
 void SceneRenderer::drawSky(const Camera& camera, const Mat4& viewProjection, const Sky& sky) {
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  sky_.use();
   const Mat4 inverse = glm::inverse(viewProjection);
-  glUniformMatrix4fv(sky_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
   const Vec3 eye = camera.transform().position();
+  const float bottom = horizonBottom(inverse, eye);
+  if (bottom >= 1) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  sky_.use();
+  glUniformMatrix4fv(sky_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform1f(sky_.uniform("uBottom"), bottom);
   glUniform3fv(sky_.uniform("uCamera"), 1, glm::value_ptr(eye));
   glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(sky.horizon));
   glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(sky.zenith));
-  glUniform1f(sky_.uniform("uGradient"), camera.orthographic ? 0.0f : 1.0f);
+  glUniform2i(sky_.uniform("uGrid"), kSkyColumns, kSkyRows);
   glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyVertices);
   glEnable(GL_CULL_FACE);
   ++stats_.drawCalls;
 }
@@ -493,9 +552,9 @@ void SceneRenderer::renderOnePass(int width, int height) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  sky_.use();
-  glUniformMatrix4fv(sky_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(Mat4(1.0f)));
-  glUniform1f(sky_.uniform("uGradient"), 1.0f);
+  onePass_.use();
+  glUniformMatrix4fv(onePass_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(Mat4(1.0f)));
+  glUniform1f(onePass_.uniform("uGradient"), 1.0f);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

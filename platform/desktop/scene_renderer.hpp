@@ -46,7 +46,8 @@ class SceneRenderer {
   // From the next render on, every colour drawn is mixed toward dim's (as written, like
   // the UI's colours) by its alpha: a modal screen's backdrop at no cost per pixel.
   void setDim(Color dim) { dim_ = dim; }
-  // A clear and one full-screen pass of the sky's shader: the least a frame can cost.
+  // A clear and one full-screen pass of a shader that works per pixel (the sky's as it
+  // was when the floor was set, kept fixed): the least a frame can cost.
   void renderOnePass(int width, int height);
 
  private:
@@ -88,6 +89,7 @@ class SceneRenderer {
   std::array<GlProgram, kPatternCount> shaded_;
   int usedPattern_ = -1;  // the program in use, during a camera's drawing
   GlProgram sky_;
+  GlProgram onePass_;
   GLuint skyVao_ = 0;
   GLuint noise_ = 0;
   std::array<Mesh, kMeshKindCount> meshes_{};
