@@ -3,6 +3,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
+#include "platform/graphics/sparks.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "runner/ikanimation.hpp"
@@ -26,8 +27,13 @@ void setCameraHeight(float height) {
   if (Perencamera::managerscen) Perencamera::managerscen->height = height;
 }
 
-void playItemSound() {
+void burstItem(const engine::GameObject& item) {
+  engine::burstIn(item.world(), item.transform().position(), engine::Color::hex(0xfff4c9));
+}
+
+void playItemSound(const engine::GameObject& item) {
   if (Soundmanager::soundmanager) Soundmanager::soundmanager->Getitemplay();
+  burstItem(item);
 }
 
 void reportMissions(std::initializer_list<int> missions) {
@@ -42,6 +48,7 @@ void hideCoin(engine::GameObject& coin) { coin.setActive(false); }
 
 void Playermuving::collectCoin(engine::GameObject& coin) {
   if (Soundmanager::soundmanager) Soundmanager::soundmanager->PlayCoinSound();
+  engine::burstIn(world(), coin.transform().position(), engine::Color::hex(0xffd23f));
   if (coin.name() == "coinend") startRoutine(exitdelaydestroiitem());
   if (coin.name() == "coinendtem2") startRoutine(exitdelaydestroiitemlong());
   hideCoin(coin);
@@ -63,17 +70,19 @@ void Playermuving::onTriggerEnter(engine::Collider& other) {
   if (o.compareTag("down")) setAnimBool("jump", true);
   if (o.compareTag("coin")) collectCoin(o);
   if (o.compareTag("iteamgiay")) {
+    burstItem(o);
     GetGiay();
     world().destroy(o);
     if (hud) hud->startRoutine(hud->delayslideritemgiay(0));
   }
   if (o.compareTag("x2coin")) {
     startRoutine(EffectWenHavaeItem());
-    playItemSound();
+    playItemSound(o);
     world().destroy(o);
     if (hud) hud->startRoutine(hud->delayslideritemx2(0));
   }
   if (o.compareTag("namcham")) {
+    burstItem(o);
     GetIkmagnet();
     world().destroy(o);
     if (hud) hud->startRoutine(hud->delayslideritemhut(0));
@@ -87,7 +96,7 @@ void Playermuving::onTriggerEnter(engine::Collider& other) {
     if (IKanimation::IKMAGNET) IKanimation::IKMAGNET->SetIKBay();
     IKanimation::iklegth1 = 1.0f;
     IKanimation::iklegth = 1.0f;
-    playItemSound();
+    playItemSound(o);
     if (rb) rb->setVelocity(engine::Vec3{0.0f});
     allowcall = false;
     startRoutine(delaydestroiitem());
@@ -96,12 +105,12 @@ void Playermuving::onTriggerEnter(engine::Collider& other) {
   }
   if (o.compareTag("hopqua")) {
     startRoutine(EffectWenHavaeItem());
-    playItemSound();
+    playItemSound(o);
     Manageritem::box = true;
     world().destroy(o);
   }
   if (o.compareTag("key")) {
-    playItemSound();
+    playItemSound(o);
     startRoutine(EffectWenHavaeItem());
     if (managerdata::manager) managerdata::manager->savekey(1);
     reportMissions({2, 4});
@@ -121,7 +130,7 @@ void Playermuving::onTriggerEnter(engine::Collider& other) {
       if (baycao) baycao->setActive(false);
     }
     startRoutine(EffectWenHavaeItem());
-    playItemSound();
+    playItemSound(o);
     allowcall = false;
     world().destroy(o);
     startRoutine(delaydestroiitemlong());

@@ -11,6 +11,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
+#include "platform/graphics/sparks.hpp"
 #include "platform/graphics/camera.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider.hpp"
@@ -187,6 +188,7 @@ void Slideraxspeed::ClicToMaxSpeed() {
   if (effctpaler)
     if (auto* ball = effctpaler->getComponent<BollEffcts>()) ball->Open();
   setGaugeState(kBoosting);
+  engine::flashIn(world(), engine::Color::hex(0xfff6de));
   if (Playermuving* runner = Playermuving::player) player = runner->GetojectPlayer();
   engine::log().info(fmt::format("slsksksksk{}", player ? player->name() : std::string()));
   if (player)

@@ -8,6 +8,7 @@
 #include "platform/graphics/camera.hpp"
 #include "platform/graphics/light.hpp"
 #include "platform/graphics/scene_look.hpp"
+#include "platform/graphics/sparks.hpp"
 #include "platform/ui/builders.hpp"
 #include "platform/ui/canvas.hpp"
 #include "scenes/ad_screens.hpp"
@@ -49,7 +50,9 @@ void buildLook(engine::World& world) {
   look.fogColor = Color::hex(kSky);
   look.fogStart = 60;
   look.fogEnd = 240;
-  world.createObject("scenelook").addComponent<engine::SceneLook>(look);
+  engine::GameObject& scenelook = world.createObject("scenelook");
+  scenelook.addComponent<engine::SceneLook>(look);
+  scenelook.addComponent<engine::Sparks>();
 }
 
 // Every camera of the scene has the sky overhead (the renderer fades it to the fog at

@@ -13,6 +13,7 @@
 #include "platform/graphics/light.hpp"
 #include "platform/graphics/primitive_mesh.hpp"
 #include "platform/graphics/scene_look.hpp"
+#include "platform/graphics/sparks.hpp"
 
 namespace engine {
 namespace {
@@ -432,6 +433,8 @@ void SceneRenderer::render(const World& world, int width, int height) {
       break;
     }
 
+  const Sparks* sparks = Sparks::of(world);
+  frameDim_ = sparks ? mixedToward(sparks->flashAt(world.time().time), dim_) : dim_;
   if (cameras_.empty()) {
     const Vec3 clear = dimmed({0.08f, 0.09f, 0.11f});
     glClearColor(clear.r, clear.g, clear.b, 1);
@@ -521,7 +524,7 @@ SceneRenderer::Sky SceneRenderer::skyOf(const Camera& camera, const RenderSettin
 }
 
 Vec3 SceneRenderer::dimmed(Vec3 encodedColor) const {
-  return glm::mix(encodedColor, Vec3(dim_.r, dim_.g, dim_.b), dim_.a);
+  return glm::mix(encodedColor, Vec3(frameDim_.r, frameDim_.g, frameDim_.b), frameDim_.a);
 }
 
 void SceneRenderer::drawSky(const Camera& camera, const Mat4& viewProjection, const Sky& sky) {
@@ -612,12 +615,30 @@ void SceneRenderer::collect(const World& world, const Camera& camera, const Mat4
       blobs_.push_back({blob, Vec4(0, 0, 0, strength), Vec4(0), Vec4(0, 0, 0, 1), Vec4(static_cast<float>(kPatternBlob), 1, 1, 0)});
     }
   }
+  if (const Sparks* sparks = Sparks::of(world)) collectSparks(*sparks, camera, world.time().time);
   // Opaque ones front to back, so that hidden pixels fail the depth test before shading.
   const auto depthOf = [&](const Instance& i) { return glm::dot(Vec3(i.model[3]) - eye, forward); };
   for (auto& bucket : opaque_)
     std::sort(bucket.begin(), bucket.end(), [&](const Instance& a, const Instance& b) { return depthOf(a) < depthOf(b); });
   std::sort(transparentOrder_.begin(), transparentOrder_.end(),
             [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
+}
+
+// Unlit squares facing the camera.
+void SceneRenderer::collectSparks(const Sparks& sparks, const Camera& camera, double now) {
+  const Mat4 facing = glm::mat4_cast(camera.transform().rotation());
+  auto& bucket = opaque_[static_cast<std::size_t>(bucketOf(0, MeshKind::Quad))];
+  for (const Sparks::Burst& b : sparks.bursts()) {
+    const auto age = static_cast<float>(now - b.start);
+    const float size = Sparks::sparkSize(age);
+    if (size <= 0) continue;
+    const Vec4 color(toLinear(b.color), 1);
+    for (int i = 0; i < Sparks::kSparksPerBurst; ++i) {
+      Mat4 model = facing * glm::scale(Mat4(1.0f), Vec3(size));
+      model[3] = Vec4(b.at + Sparks::sparkOffset(i, age), 1);
+      bucket.push_back({model, color, color, Vec4(0, 0, 0, 1), Vec4(0, 1, 1, 0)});
+    }
+  }
 }
 
 void SceneRenderer::upload() {
@@ -655,7 +676,7 @@ void SceneRenderer::setFrameUniforms(const GlProgram& shaded, const World& world
   glUniform3fv(shaded.uniform("uAmbientSky"), 1, glm::value_ptr(sky));
   glUniform3fv(shaded.uniform("uAmbientGround"), 1, glm::value_ptr(ground));
   const Vec3 fogColor = dimmed(encoded(toLinear(look.fogColor)));
-  glUniform4f(shaded.uniform("uDim"), dim_.r, dim_.g, dim_.b, dim_.a);
+  glUniform4f(shaded.uniform("uDim"), frameDim_.r, frameDim_.g, frameDim_.b, frameDim_.a);
   glUniform3fv(shaded.uniform("uFogColor"), 1, glm::value_ptr(fogColor));
   const Vec2 fogRange = look.fog ? Vec2(look.fogStart, look.fogEnd) : Vec2(0, 0);
   glUniform2fv(shaded.uniform("uFogRange"), 1, glm::value_ptr(fogRange));

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Camera;
+class Sparks;
 class World;
 struct RenderSettings;
 
@@ -74,6 +75,7 @@ class SceneRenderer {
 
   void drawCamera(const World& world, Camera& camera, const RenderSettings& look, bool first, float aspect);
   void collect(const World& world, const Camera& camera, const Mat4& viewProjection);
+  void collectSparks(const Sparks& sparks, const Camera& camera, double now);
   struct Sky {
     Vec3 zenith, horizon;  // gamma-encoded
   };
@@ -106,6 +108,7 @@ class SceneRenderer {
   std::vector<Instance> upload_;
   std::vector<Camera*> cameras_;
   Color dim_{0, 0, 0, 0};
+  Color frameDim_{0, 0, 0, 0};  // dim_ with this frame's flash under it
   Stats stats_;
   std::string error_;
 };

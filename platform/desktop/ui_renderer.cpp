@@ -233,11 +233,7 @@ void UiRenderer::dimBelow(Color toward) {
                   b.dimmed.b * (1 - a) + target[2] * a, 0};
     b.sealed = true;
   }
-  // Two mixes in turn are one: toward their weighted colours, by 1 - what both keep.
-  const float before = sceneDim_.a * (1 - a);
-  const float total = before + a;
-  sceneDim_ = {(sceneDim_.r * before + toward.r * a) / total, (sceneDim_.g * before + toward.g * a) / total,
-               (sceneDim_.b * before + toward.b * a) / total, total};
+  sceneDim_ = mixedToward(sceneDim_, toward);
 }
 
 // A band of `color` around the rect, on a darker edge that shows it on light and dark

@@ -34,4 +34,14 @@ constexpr Color lerp(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+// Mixing toward `first`'s colour by its alpha and then toward `then`'s by its alpha, as
+// one mix (alpha 0: no mix at all).
+constexpr Color mixedToward(const Color& first, const Color& then) {
+  const float before = first.a * (1 - then.a);
+  const float total = before + then.a;
+  if (total <= 0) return Color::clear();
+  return {(first.r * before + then.r * then.a) / total, (first.g * before + then.g * then.a) / total,
+          (first.b * before + then.b * then.a) / total, total};
+}
+
 }  // namespace engine
