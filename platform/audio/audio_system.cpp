@@ -27,6 +27,7 @@ std::unique_ptr<AudioSystem> AudioSystem::create(AudioOutput output) {
 
 AudioSystem::AudioSystem(std::unique_ptr<OpenAlOutput> output) : output_(std::move(output)) {
   played_.resize(2 * kKeptRecords);
+  sources_.reserve(kSourcesRoom);
 }
 
 AudioSystem::~AudioSystem() {

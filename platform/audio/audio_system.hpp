@@ -39,6 +39,8 @@ struct PlayRecord {
 class AudioSystem : public FrameSystem {
  public:
   static constexpr std::size_t kKeptRecords = 200;
+  // Room for the live sources from the start, so enabling one in play does not allocate.
+  static constexpr std::size_t kSourcesRoom = 256;
 
   // Never fails: an output that cannot be opened gives a silent system. OpenAL reads
   // ALSOFT_DRIVERS at its first call, so set it (e.g. "null") before creating one.

@@ -4,8 +4,15 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name, bool isTemplate)
-    : world_(&world), name_(std::move(name)), isTemplate_(isTemplate), transform_(*this) {}
+GameObject::GameObject(World& world, std::string_view name, bool isTemplate)
+    : world_(&world),
+      name_(&world.intern(name)),
+      tag_(&world.intern("Untagged")),
+      isTemplate_(isTemplate),
+      transform_(*this) {}
+
+void GameObject::setName(std::string_view name) { name_ = &world_->intern(name); }
+void GameObject::setTag(std::string_view tag) { tag_ = &world_->intern(tag); }
 
 GameObject::~GameObject() {
   for (Transform* c : transform_.children_) c->parent_ = nullptr;

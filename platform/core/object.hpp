@@ -23,7 +23,7 @@ class World;
 
 class GameObject {
  public:
-  GameObject(World& world, std::string name, bool isTemplate);
+  GameObject(World& world, std::string_view name, bool isTemplate);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -31,11 +31,11 @@ class GameObject {
   static void* operator new(std::size_t size) { return takeBlock(size); }
   static void operator delete(void* p, std::size_t size) noexcept { giveBlock(p, size); }
 
-  const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
-  const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
-  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& name() const { return *name_; }
+  void setName(std::string_view name);
+  const std::string& tag() const { return *tag_; }
+  void setTag(std::string_view tag);
+  bool compareTag(std::string_view tag) const { return *tag_ == tag; }
   int layer() const { return layer_; }
   void setLayer(int layer) { layer_ = layer; }
 
@@ -129,8 +129,9 @@ class GameObject {
   void treeChanged();
 
   World* world_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // Both are the world's shared texts (World::intern), so copies of a template cost no heap.
+  const std::string* name_;
+  const std::string* tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

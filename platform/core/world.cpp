@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <span>
+
+#include <fmt/format.h>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/frame_system.hpp"
@@ -23,12 +26,19 @@ T& require(T* part, const char* what) {
 
 // Physics never takes more steps in one frame than the capped frame time can hold.
 constexpr int kMaxStepsPerFrame = 20;
+constexpr std::size_t kQueueRoom = 256;
 
 }  // namespace
 
 World::World(std::uint32_t seed) : random_(seed) {
   // Room for a big scene's behaviours, so that showing and hiding them never allocates.
   for (FrameList* list : {&live_, &unstarted_, &updaters_, &lateUpdaters_}) list->items.reserve(1024);
+  // And for what a frame queues: a run's busiest frame destroys a few dozen objects.
+  destroyQueue_.reserve(kQueueRoom);
+  componentQueue_.reserve(kQueueRoom);
+  delayedDestroys_.reserve(kQueueRoom);
+  builtObjects_.reserve(kQueueRoom);
+  scratch_.reserve(16);
 }
 
 World::~World() {
@@ -51,8 +61,8 @@ AudioSystem& World::audio() const { return require(parts_.audio, "audio"); }
 
 // ---- objects ---------------------------------------------------------------
 
-GameObject& World::makeObject(std::string name, Transform* parent, bool isTemplate) {
-  auto owned = std::make_unique<GameObject>(*this, std::move(name), isTemplate);
+GameObject& World::makeObject(std::string_view name, Transform* parent, bool isTemplate) {
+  auto owned = std::make_unique<GameObject>(*this, name, isTemplate);
   GameObject& o = *owned;
   auto& list = isTemplate ? templates_ : objects_;
   o.index_ = list.size();
@@ -70,16 +80,17 @@ GameObject& World::makeObject(std::string name, Transform* parent, bool isTempla
   return o;
 }
 
-GameObject& World::createObject(std::string name, Transform* parent) {
-  return makeObject(std::move(name), parent, false);
+GameObject& World::createObject(std::string_view name, Transform* parent) {
+  return makeObject(name, parent, false);
 }
 
-GameObject& World::createTemplate(std::string name, Transform* parent) {
-  return makeObject(std::move(name), parent, true);
+GameObject& World::createTemplate(std::string_view name, Transform* parent) {
+  return makeObject(name, parent, true);
 }
 
 GameObject& World::cloneTree(const GameObject& original, Transform* parent) {
-  GameObject& copy = makeObject(original.name_, parent, false);
+  GameObject& copy = makeObject(*original.name_, parent, false);
+  copy.name_ = original.name_;
   copy.tag_ = original.tag_;
   copy.layer_ = original.layer_;
   copy.transform_.localPosition_ = original.transform_.localPosition_;
@@ -93,7 +104,7 @@ GameObject& World::cloneTree(const GameObject& original, Transform* parent) {
   for (const auto& c : original.components_) {
     if (c->destroyed_) continue;
     if (!c->cloner_) {
-      log().error("cannot copy a component of " + original.name_ + ": it is not copyable");
+      log().error("cannot copy a component of " + *original.name_ + ": it is not copyable");
       continue;
     }
     std::unique_ptr<Component> cc = c->cloner_(*c);
@@ -107,7 +118,9 @@ GameObject& World::cloneTree(const GameObject& original, Transform* parent) {
 GameObject& World::instantiate(const GameObject& original, Transform* parent) {
   beginBuild();
   GameObject& copy = cloneTree(original, parent);
-  copy.name_ += "(Clone)";
+  fmt::basic_memory_buffer<char, 128> cloneName;
+  fmt::format_to(std::back_inserter(cloneName), "{}(Clone)", *copy.name_);
+  copy.name_ = &intern({cloneName.data(), cloneName.size()});
   endBuild();
   return copy;
 }
@@ -118,6 +131,12 @@ GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat r
   copy.transform_.setPositionAndRotation(position, rotation);
   endBuild();
   return copy;
+}
+
+const std::string& World::intern(std::string_view text) {
+  auto it = texts_.find(text);
+  if (it == texts_.end()) it = texts_.emplace(text).first;
+  return *it;
 }
 
 void World::beginBuild() { ++buildDepth_; }
@@ -163,8 +182,8 @@ GameObject* World::find(std::string_view name) const {
   for (const auto& o : objects_) {
     if (!o->activeInHierarchy_ || o->destroyed_) continue;
     if (slash == std::string_view::npos) {
-      if (o->name_ == name) return o.get();
-    } else if (!o->transform_.parent() && o->name_ == name.substr(0, slash)) {
+      if (*o->name_ == name) return o.get();
+    } else if (!o->transform_.parent() && *o->name_ == name.substr(0, slash)) {
       if (GameObject* found = o->findChild(name.substr(slash + 1)); found && found->activeInHierarchy_) return found;
     }
   }
@@ -173,14 +192,14 @@ GameObject* World::find(std::string_view name) const {
 
 GameObject* World::findWithTag(std::string_view tag) const {
   for (const auto& o : objects_)
-    if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) return o.get();
+    if (o->activeInHierarchy_ && !o->destroyed_ && *o->tag_ == tag) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
   for (const auto& o : objects_)
-    if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) found.push_back(o.get());
+    if (o->activeInHierarchy_ && !o->destroyed_ && *o->tag_ == tag) found.push_back(o.get());
   return found;
 }
 
@@ -320,7 +339,11 @@ void World::destroyTreeNow(GameObject& root) {
 
 // Reused object lists, so that building and destroying in steady play allocates nothing.
 std::vector<GameObject*> World::takeScratch() {
-  if (scratch_.empty()) return {};
+  if (scratch_.empty()) {
+    std::vector<GameObject*> list;
+    list.reserve(kQueueRoom);
+    return list;
+  }
   std::vector<GameObject*> list = std::move(scratch_.back());
   scratch_.pop_back();
   return list;

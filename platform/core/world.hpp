@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,15 +62,18 @@ class World {
   World& operator=(const World&) = delete;
 
   // A new object in the current scene (or under parent), active.
-  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  GameObject& createObject(std::string_view name, Transform* parent = nullptr);
   // A new template object: kept out of the scene, never active, only copied.
-  GameObject& createTemplate(std::string name, Transform* parent = nullptr);
+  GameObject& createTemplate(std::string_view name, Transform* parent = nullptr);
   // Deep-copies original (template or live) with its components. The copy's root is
   // named name + "(Clone)". Without a pose the copy keeps original's local pose; with
   // one, position and rotation are world values. awake/onEnable of the copy run
   // before this returns (after a scene build, when called during one).
   GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
   GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+  // The world's one copy of a name or tag: kept for the world's life, shared by every object
+  // that bears it.
+  const std::string& intern(std::string_view text);
 
   // Queues destruction at the end of this frame (or after delay seconds of game time).
   void destroy(GameObject& object, float delaySeconds = 0);
@@ -125,7 +129,7 @@ class World {
   friend class Behaviour;
   friend class GameObject;
   friend class Component;
-  GameObject& makeObject(std::string name, Transform* parent, bool isTemplate);
+  GameObject& makeObject(std::string_view name, Transform* parent, bool isTemplate);
   GameObject& cloneTree(const GameObject& original, Transform* parent);
   void refreshActivity(GameObject& object);
   void refreshComponent(Component& c);
@@ -147,6 +151,7 @@ class World {
   std::vector<GameObject*> takeScratch();
   void giveScratch(std::vector<GameObject*> list);
 
+  std::set<std::string, std::less<>> texts_;  // interned names and tags; outlives every object
   Time time_;
   Random random_;
   Scheduler scheduler_{time_};

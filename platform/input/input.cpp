@@ -75,11 +75,10 @@ void Input::beginFrame(World&) {
   const Vec2 before = position_;
   std::fill(std::begin(pressed_), std::end(pressed_), false);
   std::fill(std::begin(released_), std::end(released_), false);
-  while (!queue_.empty()) {
-    const PointerEvent e = queue_.front();
-    queue_.pop_front();
-    if (apply(e)) break;
-  }
+  std::size_t taken = 0;
+  while (taken < queue_.size())
+    if (apply(queue_[taken++])) break;
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(taken));
   delta_ = position_ - before;
   ++snapshots_;
 }

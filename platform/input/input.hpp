@@ -15,7 +15,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "platform/core/frame_system.hpp"
@@ -93,7 +92,7 @@ class Input : public FrameSystem {
   bool apply(const PointerEvent& e);
 
   Screen screen_;
-  std::deque<PointerEvent> queue_;
+  std::vector<PointerEvent> queue_;  // a vector keeps its room; a deque frees and takes blocks as it moves on
   std::vector<Scheduled> scheduled_;  // by snapshot, then by the order they were pushed
   std::uint64_t snapshots_ = 0;       // snapshots taken so far
   bool down_[kButtonCount] = {};

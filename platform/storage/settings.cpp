@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -22,6 +23,7 @@ struct Settings::Impl {
   std::unique_ptr<SqliteStore> store;  // null for an in-memory store or a file that failed to open
   SettingsEntries entries;
   SettingsKeys changed;
+  std::vector<SettingsKeys::node_type> spareKeys;  // nodes of saved changes, reused: steady saves allocate nothing
   bool clearAll = false;
   int batches = 0;          // batches alive
   bool saveWanted = false;  // a save asked for inside them
@@ -45,8 +47,27 @@ struct Settings::Impl {
   }
 
   void set(std::string_view key, Value value) {
-    entries.insert_or_assign(std::string(key), std::move(value));
-    changed.emplace(key);
+    if (const auto it = entries.find(key); it != entries.end())
+      it->second = std::move(value);
+    else
+      entries.emplace(std::string(key), std::move(value));
+    markChanged(key);
+  }
+
+  void markChanged(std::string_view key) {
+    if (changed.find(key) != changed.end()) return;
+    if (spareKeys.empty()) {
+      changed.emplace(key);
+      return;
+    }
+    SettingsKeys::node_type node = std::move(spareKeys.back());
+    spareKeys.pop_back();
+    node.value().assign(key);
+    changed.insert(std::move(node));
+  }
+
+  void forgetChanges() {
+    while (!changed.empty()) spareKeys.push_back(changed.extract(changed.begin()));
   }
 };
 
@@ -83,12 +104,12 @@ bool Settings::has(std::string_view key) const { return impl_->entries.find(key)
 void Settings::deleteKey(std::string_view key) {
   const auto it = impl_->entries.find(key);
   if (it != impl_->entries.end()) impl_->entries.erase(it);
-  impl_->changed.emplace(key);
+  impl_->markChanged(key);
 }
 
 void Settings::deleteAll() {
   impl_->entries.clear();
-  impl_->changed.clear();
+  impl_->forgetChanges();
   impl_->clearAll = true;
 }
 
@@ -112,7 +133,7 @@ bool Settings::save() {
     web::storedFilesChanged();
 #endif
   }
-  m.changed.clear();
+  m.forgetChanges();
   m.clearAll = false;
   m.quiet = false;
   return true;
