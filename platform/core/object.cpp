@@ -4,10 +4,10 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string_view name, bool isTemplate)
+GameObject::GameObject(World& world, const std::string& internedName, bool isTemplate)
     : world_(&world),
-      name_(&world.intern(name)),
-      tag_(&world.intern("Untagged")),
+      name_(&internedName),
+      tag_(&world.untagged()),
       isTemplate_(isTemplate),
       transform_(*this) {}
 

@@ -23,7 +23,8 @@ class World;
 
 class GameObject {
  public:
-  GameObject(World& world, std::string_view name, bool isTemplate);
+  // internedName: the world's own copy (World::intern).
+  GameObject(World& world, const std::string& internedName, bool isTemplate);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;

@@ -61,8 +61,8 @@ AudioSystem& World::audio() const { return require(parts_.audio, "audio"); }
 
 // ---- objects ---------------------------------------------------------------
 
-GameObject& World::makeObject(std::string_view name, Transform* parent, bool isTemplate) {
-  auto owned = std::make_unique<GameObject>(*this, name, isTemplate);
+GameObject& World::makeObject(const std::string& internedName, Transform* parent, bool isTemplate) {
+  auto owned = std::make_unique<GameObject>(*this, internedName, isTemplate);
   GameObject& o = *owned;
   auto& list = isTemplate ? templates_ : objects_;
   o.index_ = list.size();
@@ -81,16 +81,15 @@ GameObject& World::makeObject(std::string_view name, Transform* parent, bool isT
 }
 
 GameObject& World::createObject(std::string_view name, Transform* parent) {
-  return makeObject(name, parent, false);
+  return makeObject(intern(name), parent, false);
 }
 
 GameObject& World::createTemplate(std::string_view name, Transform* parent) {
-  return makeObject(name, parent, true);
+  return makeObject(intern(name), parent, true);
 }
 
 GameObject& World::cloneTree(const GameObject& original, Transform* parent) {
   GameObject& copy = makeObject(*original.name_, parent, false);
-  copy.name_ = original.name_;
   copy.tag_ = original.tag_;
   copy.layer_ = original.layer_;
   copy.transform_.localPosition_ = original.transform_.localPosition_;

@@ -74,6 +74,7 @@ class World {
   // The world's one copy of a name or tag: kept for the world's life, shared by every object
   // that bears it.
   const std::string& intern(std::string_view text);
+  const std::string& untagged() const { return untagged_; }
 
   // Queues destruction at the end of this frame (or after delay seconds of game time).
   void destroy(GameObject& object, float delaySeconds = 0);
@@ -129,7 +130,7 @@ class World {
   friend class Behaviour;
   friend class GameObject;
   friend class Component;
-  GameObject& makeObject(std::string_view name, Transform* parent, bool isTemplate);
+  GameObject& makeObject(const std::string& internedName, Transform* parent, bool isTemplate);
   GameObject& cloneTree(const GameObject& original, Transform* parent);
   void refreshActivity(GameObject& object);
   void refreshComponent(Component& c);
@@ -152,6 +153,7 @@ class World {
   void giveScratch(std::vector<GameObject*> list);
 
   std::set<std::string, std::less<>> texts_;  // interned names and tags; outlives every object
+  const std::string& untagged_ = intern("Untagged");
   Time time_;
   Random random_;
   Scheduler scheduler_{time_};

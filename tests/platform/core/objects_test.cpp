@@ -123,6 +123,31 @@ TEST_F(ObjectsTest, InstantiateDeepCopiesATemplate) {
   EXPECT_EQ(world.findWithTag("die"), &copy);
 }
 
+// Copies share their template's name and tag: renaming or retagging one must leave the
+// others as they were, for short names and for names too long to sit inside a string.
+TEST_F(ObjectsTest, CopiesOfATemplateKeepTheirOwnNamesAndTags) {
+  for (const std::string name : {"coin", "coinsmagnetontrackfly"}) {
+    SCOPED_TRACE(name);
+    GameObject& tpl = world.createTemplate(name);
+    tpl.setTag("coin");
+    world.createTemplate(name + "part", &tpl.transform());
+    GameObject& first = world.instantiate(tpl);
+    GameObject& second = world.instantiate(tpl);
+    GameObject& ofCopy = world.instantiate(first);
+    first.setName(name + "renamed");
+    first.setTag(name + "taken");
+    first.findChild(name + "part")->setName("other");
+    EXPECT_EQ(tpl.name(), name);
+    EXPECT_EQ(second.name(), name + "(Clone)");
+    EXPECT_EQ(ofCopy.name(), name + "(Clone)(Clone)");
+    EXPECT_EQ(second.tag(), "coin");
+    EXPECT_EQ(tpl.tag(), "coin");
+    EXPECT_NE(second.findChild(name + "part"), nullptr);
+    EXPECT_EQ(world.find(name + "renamed"), &first);
+    EXPECT_EQ(world.findWithTag(name + "taken"), &first);
+  }
+}
+
 TEST_F(ObjectsTest, FindSeesOnlyActiveObjectsAndPaths) {
   GameObject& root = world.createObject("root");
   GameObject& head = world.createObject("head", &root.transform());
