@@ -7,6 +7,7 @@
 #include "platform/core/time.hpp"
 #include "runner/manageritem.hpp"
 #include "runner/playermuving.hpp"
+#include "track/coin_spinner.hpp"
 
 namespace {
 constexpr float kLongFlightPullGrowth = 1.3f;  // per frame while a jetpack flies
@@ -17,20 +18,34 @@ void Chekdestroi::makeWhole(engine::GameObject& c) {
   if (c.transform().childCount() > 0) c.transform().child(0)->gameObject().setActive(true);
 }
 
+Chekdestroi::~Chekdestroi() {
+  if (spun_.spinner) spun_.spinner->remove(*this);
+}
+
 void Chekdestroi::start() {
   if (!gameObject().compareTag("coin")) return;
   const std::string& name = gameObject().name();
   kind_ = name == "coinendtem2" ? Kind::JetpackEnd : name == "coinend" ? Kind::ShortFlightEnd : Kind::Coin;
   coin = gameObject().findChild("Coincon");
   spinDelay_ = random().range(0.0f, 1.0f);
+  spun_.begun = true;
+  if (spun_.spinner) spun_.spinner->add(*this);
 }
 
-void Chekdestroi::update() {
-  Playermuving* player = Playermuving::player;
-  if (!player) return;
-  const float dt = time().deltaTime;
-  if (kind_ == Kind::ShortFlightEnd || kind_ == Kind::JetpackEnd) endFlightWhenPassed(player->transform().position().z);
-  else if (kind_ == Kind::Coin && Manageritem::hutcoin) pullToward(player->transform().position(), dt);
+// The spinner is made here, before the first coin starts, so that it steps from the
+// very frame its coins would have had their first update.
+void Chekdestroi::onEnable() {
+  if (!spun_.spinner) spun_.spinner = &CoinSpinner::of(*this);
+  if (spun_.begun) spun_.spinner->add(*this);
+}
+
+void Chekdestroi::onDisable() {
+  if (spun_.spinner) spun_.spinner->remove(*this);
+}
+
+void Chekdestroi::step(Playermuving& player, float dt) {
+  if (kind_ == Kind::ShortFlightEnd || kind_ == Kind::JetpackEnd) endFlightWhenPassed(player.transform().position().z);
+  else if (kind_ == Kind::Coin && Manageritem::hutcoin) pullToward(player.transform().position(), dt);
   if (!rotaychidcoi) {
     spinDelay_ -= dt;
     rotaychidcoi = spinDelay_ <= 0;

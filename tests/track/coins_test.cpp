@@ -187,6 +187,30 @@ TEST_F(CoinWorld, SpinningTurnsTheLookNotTheTrigger) {
   EXPECT_NE(coin(0).findChild("Coincon")->transform().localRotation(), before);
 }
 
+// Coins are turned from one place: hiding a coin or turning its behaviour off stops it,
+// and showing it again with its behaviour on starts it again, in any order.
+TEST_F(CoinWorld, OnlyAShownCoinWithItsBehaviourOnTurns) {
+  track->tranformcoin = {0, 0.5f, 50};
+  track->GetPositioncoin();
+  frames(70);  // past the random start delay (up to 1 s)
+  auto* behaviour = coin(0).getComponent<Chekdestroi>();
+  const engine::Transform& look = coin(0).findChild("Coincon")->transform();
+  struct Case {
+    bool shown;
+    bool enabled;
+    bool turns;
+  };
+  for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false},
+                       Case{false, false, false}, Case{true, true, true}}) {
+    SCOPED_TRACE(::testing::Message() << "shown " << c.shown << ", enabled " << c.enabled);
+    coin(0).setActive(c.shown);
+    behaviour->setEnabled(c.enabled);
+    const engine::Quat before = look.localRotation();
+    frames(3);
+    EXPECT_EQ(look.localRotation() != before, c.turns);
+  }
+}
+
 TEST_F(CoinWorld, MagnetPullsCoinsBehindAndNearButNotFarAhead) {
   runnerObject->transform().setPosition({0, 0.8f, 100});
   track->tranformcoin = {0, 0.8f, 108};  // 8 ahead: out of reach
