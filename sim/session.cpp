@@ -34,7 +34,6 @@ engine::EngineOptions engineOptions(const SessionOptions& o, const std::filesyst
   engine::EngineOptions e;
   e.seed = o.seed;
   e.dataFolder = folder;
-  e.sound = false;
   e.screenWidth = o.screen.width;
   e.screenHeight = o.screen.height;
   if (o.offline) e.networkReachable = false;

@@ -18,6 +18,7 @@
 #include "platform/desktop/desktop_host.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_script.hpp"
+#include "platform/openal/openal_output.hpp"
 #include "platform/desktop/replay_file.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
   if (bench && command->dataDir.empty()) benchFolder.path = makeBenchFolder();
   options.dataFolder = engine::dataFolder(benchFolder.path.empty() ? command->dataDir : benchFolder.path);
   options.assetFolder = command->assetDir.empty() ? engine::assetFolderBesideProgram() : command->assetDir;
-  options.sound = !command->mute && !screenshot;
+  if (!command->mute && !screenshot) options.sound = &engine::OpenAlOutput::opener;
   if (command->offline) options.networkReachable = false;
   options.screenWidth = command->width;
   options.screenHeight = command->height;

@@ -5,18 +5,17 @@
 
 #include <fmt/format.h>
 
-#include "platform/audio/openal_output.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/world.hpp"
 
 namespace engine {
 
-std::unique_ptr<AudioSystem> AudioSystem::create(AudioOutput output) {
-  std::unique_ptr<OpenAlOutput> device;
-  if (output != AudioOutput::Silent) {
+std::unique_ptr<AudioSystem> AudioSystem::create(AudioOutput output, SoundOpener open) {
+  std::unique_ptr<SoundOutput> device;
+  if (output != AudioOutput::Silent && open) {
     std::string error;
-    device = OpenAlOutput::open(error);
+    device = open(error);
     if (!device) {
       log().write(output == AudioOutput::OpenAL ? LogLevel::Warning : LogLevel::Info,
                   fmt::format("audio: {}; sound is silent", error));
@@ -25,7 +24,7 @@ std::unique_ptr<AudioSystem> AudioSystem::create(AudioOutput output) {
   return std::unique_ptr<AudioSystem>(new AudioSystem(std::move(device)));
 }
 
-AudioSystem::AudioSystem(std::unique_ptr<OpenAlOutput> output) : output_(std::move(output)) {
+AudioSystem::AudioSystem(std::unique_ptr<SoundOutput> output) : output_(std::move(output)) {
   played_.resize(2 * kKeptRecords);
   sources_.reserve(kSourcesRoom);
 }
@@ -60,8 +59,8 @@ void AudioSystem::detach(AudioSource& source) {
 }
 
 void AudioSystem::release(Voice& voice) {
-  if (output_ && voice.outputVoice != OpenAlOutput::kNoVoice) output_->stop(voice.outputVoice);
-  voice.outputVoice = OpenAlOutput::kNoVoice;
+  if (output_ && voice.outputVoice != SoundOutput::kNoVoice) output_->stop(voice.outputVoice);
+  voice.outputVoice = SoundOutput::kNoVoice;
 }
 
 void AudioSystem::endFrame(World& world) {
@@ -71,7 +70,7 @@ void AudioSystem::endFrame(World& world) {
 }
 
 namespace {
-OpenAlOutput::VoiceSettings settingsOf(const AudioSource& s, float volumeScale, bool loop, bool paused) {
+SoundOutput::VoiceSettings settingsOf(const AudioSource& s, float volumeScale, bool loop, bool paused) {
   return {s.mute() ? 0.0f : s.volume() * volumeScale, s.pitch(), loop, paused};
 }
 }  // namespace
@@ -125,8 +124,8 @@ void AudioSystem::startVoice(AudioSource& s, Voice& v, bool loop, std::uint64_t 
   const auto settings = settingsOf(s, v.volumeScale, loop, false);
   if (output_) {
     v.outputVoice = output_->start(v.clip, v.time, settings);
-    if (v.outputVoice == OpenAlOutput::kNoVoice && !v.clip->samples().empty() && !poolFullLogged_) {
-      log().warning(fmt::format("audio: all {} output voices busy; \"{}\" is not heard", OpenAlOutput::kVoices,
+    if (v.outputVoice == SoundOutput::kNoVoice && !v.clip->samples().empty() && !poolFullLogged_) {
+      log().warning(fmt::format("audio: all {} output voices busy; \"{}\" is not heard", SoundOutput::kVoices,
                                 v.clip->name()));
       poolFullLogged_ = true;
     }

@@ -5,7 +5,8 @@
 // stop and follow pitch and volume changes. It also keeps a record of what played,
 // the same whichever output is in use, for tests and the simulator.
 //
-// Outputs: OpenAL Soft, or Silent (records only). The choice is made once, at create.
+// Outputs: the one an opener gives (OpenAL Soft in the window), or Silent (records only).
+// The choice is made once, at create.
 
 #include <cstdint>
 #include <memory>
@@ -15,15 +16,14 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/clip_warmer.hpp"
+#include "platform/audio/sound_output.hpp"
 #include "platform/core/frame_system.hpp"
 
 namespace engine {
 
-class OpenAlOutput;
-
 enum class AudioOutput {
-  Auto,    // OpenAL when a device opens, else Silent (one log line)
-  OpenAL,  // the same, but a device that does not open is logged as a warning
+  Auto,    // the opener's output (OpenAL) when it opens, else Silent (one log line)
+  OpenAL,  // the same, but an output that does not open is logged as a warning
   Silent,  // nothing is heard; the record is kept
 };
 
@@ -42,9 +42,9 @@ class AudioSystem : public FrameSystem {
   // Room for the live sources from the start, so enabling one in play does not allocate.
   static constexpr std::size_t kSourcesRoom = 256;
 
-  // Never fails: an output that cannot be opened gives a silent system. OpenAL reads
-  // ALSOFT_DRIVERS at its first call, so set it (e.g. "null") before creating one.
-  static std::unique_ptr<AudioSystem> create(AudioOutput output);
+  // Never fails: an output that cannot be opened, or no opener, gives a silent system.
+  // OpenAL reads ALSOFT_DRIVERS at its first call, so set it (e.g. "null") before creating one.
+  static std::unique_ptr<AudioSystem> create(AudioOutput output, SoundOpener open = nullptr);
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
@@ -67,7 +67,7 @@ class AudioSystem : public FrameSystem {
  private:
   friend class AudioSource;
   using Voice = AudioSource::Voice;
-  explicit AudioSystem(std::unique_ptr<OpenAlOutput> output);
+  explicit AudioSystem(std::unique_ptr<SoundOutput> output);
 
   void attach(AudioSource& source);
   void detach(AudioSource& source);  // releases its voices
@@ -77,7 +77,7 @@ class AudioSystem : public FrameSystem {
   bool advance(AudioSource& source, Voice& voice, bool loop, double realSeconds, std::uint64_t frame);
   void startVoice(AudioSource& source, Voice& voice, bool loop, std::uint64_t frame);
 
-  std::unique_ptr<OpenAlOutput> output_;
+  std::unique_ptr<SoundOutput> output_;
   ClipWarmer warmer_;  // with a sound output, sources' clips are made ahead of their first play
   std::vector<AudioSource*> sources_;
   // Twice the kept records; the kept ones are a window that slides on and, at the end, is

@@ -60,7 +60,7 @@ struct Engine::Parts {
         http(o.maxHttpBody),
         services(data.folder),
         scenes(world),
-        audio(AudioSystem::create(o.sound ? AudioOutput::Auto : AudioOutput::Silent)),
+        audio(AudioSystem::create(o.sound ? AudioOutput::Auto : AudioOutput::Silent, o.sound)),
         settings(data.folder.empty() ? Settings::inMemory() : Settings::open(data.folder / "settings.db")) {}
   // The world goes first: its objects release what they hold in the systems below.
   ~Parts() { worldOwner.reset(); }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/sound_output.hpp"
+
 namespace engine {
 
 class World;
@@ -27,7 +29,7 @@ struct EngineOptions {
   // engine holds it exclusively while it lives (platform/storage/folder_lock.hpp).
   std::filesystem::path dataFolder;
   std::filesystem::path assetFolder;        // the build's read-only asset files
-  bool sound = false;                       // false: silent output that only records
+  SoundOpener sound = nullptr;              // none: silent output that only records
   std::optional<bool> networkReachable;     // overrides the interface check (--offline, tests)
   std::size_t maxHttpBody = 4u << 20;
   int screenWidth = 1280;

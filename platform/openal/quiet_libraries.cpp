@@ -1,4 +1,4 @@
-#include "platform/audio/quiet_libraries.hpp"
+#include "platform/openal/quiet_libraries.hpp"
 
 #include <dlfcn.h>
 

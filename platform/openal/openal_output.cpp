@@ -1,4 +1,4 @@
-#include "platform/audio/openal_output.hpp"
+#include "platform/openal/openal_output.hpp"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/audio/quiet_libraries.hpp"
+#include "platform/openal/quiet_libraries.hpp"
 #include "platform/core/log.hpp"
 
 namespace engine {

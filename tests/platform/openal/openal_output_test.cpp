@@ -7,7 +7,7 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
-#include "platform/audio/openal_output.hpp"
+#include "platform/openal/openal_output.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 
@@ -66,7 +66,7 @@ TEST_F(OpenAlTest, ThePoolIsBoundedAndReused) {
 
 TEST_F(OpenAlTest, TheSystemDrivesVoicesFromItsSources) {
   output.reset();
-  auto audio = AudioSystem::create(AudioOutput::OpenAL);
+  auto audio = AudioSystem::create(AudioOutput::OpenAL, &OpenAlOutput::opener);
   ASSERT_EQ(audio->output(), AudioOutput::OpenAL);
   World world;
   world.parts().audio = audio.get();
@@ -98,7 +98,7 @@ TEST_F(OpenAlTest, TheSystemDrivesVoicesFromItsSources) {
 // warm-up thread or by the play itself, whichever comes first: once either way.
 TEST_F(OpenAlTest, ASourcesDeferredClipIsMadeOnceForTheOutput) {
   output.reset();
-  auto audio = AudioSystem::create(AudioOutput::OpenAL);
+  auto audio = AudioSystem::create(AudioOutput::OpenAL, &OpenAlOutput::opener);
   World world;
   world.parts().audio = audio.get();
   world.addSystem(*audio);
@@ -117,8 +117,10 @@ TEST_F(OpenAlTest, ASourcesDeferredClipIsMadeOnceForTheOutput) {
   EXPECT_EQ(s.clip()->samples().size(), 44100u);
 }
 
-TEST(AudioOutputChoiceTest, SilentIsNeverOpenAl) {
-  EXPECT_EQ(AudioSystem::create(AudioOutput::Silent)->output(), AudioOutput::Silent);
+// Silent asked for, or no output to open: the system records but plays nothing.
+TEST(AudioOutputChoiceTest, SilentOrNoOpenerIsSilent) {
+  EXPECT_EQ(AudioSystem::create(AudioOutput::Silent, &OpenAlOutput::opener)->output(), AudioOutput::Silent);
+  EXPECT_EQ(AudioSystem::create(AudioOutput::OpenAL)->output(), AudioOutput::Silent);
 }
 
 }  // namespace

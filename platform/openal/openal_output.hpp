@@ -8,39 +8,30 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/audio/audio_clip.hpp"
+#include "platform/audio/sound_output.hpp"
 
 namespace engine {
 
-class OpenAlOutput {
+class OpenAlOutput : public SoundOutput {
  public:
-  static constexpr int kVoices = 32;
-  static constexpr int kNoVoice = -1;
-
-  struct VoiceSettings {
-    float gain = 1.0f;   // 0..1
-    float pitch = 1.0f;  // >= 0
-    bool loop = false;
-    bool paused = false;
-    bool operator==(const VoiceSettings&) const = default;
-  };
-
   // Opens the default device (ALSOFT_DRIVERS, read at the first AL call, picks it).
   // nullptr, with the reason in error, when no device or context can be had.
   static std::unique_ptr<OpenAlOutput> open(std::string& error);
-  ~OpenAlOutput();
+  // The same, as the engine's options take it (EngineOptions::sound).
+  static std::unique_ptr<SoundOutput> opener(std::string& error) { return open(error); }
+  ~OpenAlOutput() override;
   OpenAlOutput(const OpenAlOutput&) = delete;
   OpenAlOutput& operator=(const OpenAlOutput&) = delete;
 
   // Starts clip at offsetSeconds into it; kNoVoice when every voice is busy.
-  int start(const ClipPtr& clip, double offsetSeconds, const VoiceSettings& settings);
-  void update(int voice, const VoiceSettings& settings);
-  void seek(int voice, double offsetSeconds);
+  int start(const ClipPtr& clip, double offsetSeconds, const VoiceSettings& settings) override;
+  void update(int voice, const VoiceSettings& settings) override;
+  void seek(int voice, double offsetSeconds) override;
   // Stops the voice and frees it for reuse.
-  void stop(int voice);
-  void setListenerGain(float gain);
+  void stop(int voice) override;
+  void setListenerGain(float gain) override;
 
-  int busyVoices() const;
+  int busyVoices() const override;
   // OpenAL itself reports the voice as playing.
   bool voicePlaying(int voice) const;
   // The device holds the mixed sum below full scale (its limiter is on).
