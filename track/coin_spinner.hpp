@@ -11,6 +11,7 @@ class Chekdestroi;
 
 class CoinSpinner : public engine::Behaviour {
  public:
+  CoinSpinner() { coins_.reserve(kCoinsRoom); }
   ~CoinSpinner() override;
 
   // The spinner of coin's world, made on an object of its own when there is none yet.
@@ -22,6 +23,7 @@ class CoinSpinner : public engine::Behaviour {
   void update() override;
 
  private:
+  static constexpr std::size_t kCoinsRoom = 256;  // the pool's coins and markers, with room to spare
   static inline CoinSpinner* latest_ = nullptr;  // the last made; a test may hold several worlds
   std::vector<Chekdestroi*> coins_;  // in the order they began, as their own updates ran
   bool stepping_ = false;

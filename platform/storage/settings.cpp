@@ -71,7 +71,7 @@ struct Settings::Impl {
   }
 };
 
-Settings::Settings() : impl_(std::make_unique<Impl>()) {}
+Settings::Settings() : impl_(std::make_unique<Impl>()) { impl_->spareKeys.reserve(64); }
 Settings::~Settings() = default;
 
 std::unique_ptr<Settings> Settings::open(const std::filesystem::path& file) {

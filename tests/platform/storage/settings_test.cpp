@@ -12,8 +12,11 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -142,6 +145,28 @@ TEST_F(SettingsTest, OnlySavedChangesReachTheDisk) {
   auto s = reopen();
   ASSERT_EQ(s->entries().size(), 1u);
   EXPECT_EQ(s->getString("after"), "x");
+}
+
+// Each save's changes are the keys set since the last one, short or long, whichever keys
+// the saves before it wrote.
+TEST_F(SettingsTest, EverySaveWritesTheKeysSetSinceTheLastOne) {
+  const std::vector<std::vector<std::string>> rounds = {
+      {"a", "b"}, {"a key far longer than a short string holds", "c"}, {"d", "e", "f"}, {"b"}};
+  {
+    auto s = reopen();
+    int value = 0;
+    for (const auto& keys : rounds) {
+      for (const std::string& key : keys) s->setInt(key, ++value);
+      ASSERT_TRUE(s->save());
+    }
+  }
+  auto s = reopen();
+  int value = 0;
+  std::map<std::string, int> expected;
+  for (const auto& keys : rounds)
+    for (const std::string& key : keys) expected[key] = ++value;
+  for (const auto& [key, v] : expected) EXPECT_EQ(s->getInt(key), v) << key;
+  EXPECT_EQ(s->entries().size(), expected.size());
 }
 
 TEST_F(SettingsTest, ASavedValueSurvivesSigkillRightAfterSave) {
