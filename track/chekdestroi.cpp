@@ -51,7 +51,9 @@ void Chekdestroi::step(Playermuving& player, float dt) {
     rotaychidcoi = spinDelay_ <= 0;
   }
   if (rotaychidcoi && coin) {
-    spinDegrees_ = std::fmod(spinDegrees_ + kSpinDegreesPerSecond * dt, 360.0f);
+    // One turn at most a frame: the subtraction is exact, and cheaper than fmod.
+    spinDegrees_ += kSpinDegreesPerSecond * dt;
+    if (spinDegrees_ >= 360.0f) spinDegrees_ -= 360.0f;
     coin->transform().setLocalRotation(glm::angleAxis(glm::radians(spinDegrees_), engine::Vec3{0, 1, 0}));
   }
 }
