@@ -19,7 +19,7 @@ void Chekdestroi::makeWhole(engine::GameObject& c) {
 }
 
 Chekdestroi::~Chekdestroi() {
-  if (spun_.spinner) spun_.spinner->remove(*this);
+  if (spun_.spinner) spun_.spinner->forget(*this);
 }
 
 void Chekdestroi::start() {
@@ -35,7 +35,7 @@ void Chekdestroi::start() {
 // The spinner is made here, before the first coin starts, so that it steps from the
 // very frame its coins would have had their first update.
 void Chekdestroi::onEnable() {
-  if (!spun_.spinner) spun_.spinner = &CoinSpinner::of(*this);
+  if (!spun_.spinner) CoinSpinner::join(*this);
   if (spun_.begun) spun_.spinner->add(*this);
 }
 

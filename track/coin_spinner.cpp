@@ -9,15 +9,20 @@
 #include "track/chekdestroi.hpp"
 
 CoinSpinner::~CoinSpinner() {
-  for (Chekdestroi* c : coins_)
-    if (c) c->spun_.spinner = nullptr;
+  for (Chekdestroi* c : known_) c->spun_.spinner = nullptr;
   if (latest_ == this) latest_ = nullptr;
 }
 
-CoinSpinner& CoinSpinner::of(const engine::Behaviour& coin) {
-  if (latest_ && &latest_->world() == &coin.world()) return *latest_;
-  latest_ = &coin.world().createObject("CoinSpinner").addComponent<CoinSpinner>();
-  return *latest_;
+void CoinSpinner::join(Chekdestroi& coin) {
+  if (!latest_ || &latest_->world() != &coin.world())
+    latest_ = &coin.world().createObject("CoinSpinner").addComponent<CoinSpinner>();
+  latest_->known_.push_back(&coin);
+  coin.spun_.spinner = latest_;
+}
+
+void CoinSpinner::forget(Chekdestroi& coin) {
+  remove(coin);
+  std::erase(known_, &coin);
 }
 
 void CoinSpinner::add(Chekdestroi& coin) {

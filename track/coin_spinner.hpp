@@ -14,10 +14,13 @@ class CoinSpinner : public engine::Behaviour {
   CoinSpinner() { coins_.reserve(kCoinsRoom); }
   ~CoinSpinner() override;
 
-  // The spinner of coin's world, made on an object of its own when there is none yet.
-  static CoinSpinner& of(const engine::Behaviour& coin);
+  // Ties coin to the spinner of its world, made on an object of its own when there is none yet.
+  static void join(Chekdestroi& coin);
+  // A coin it knows that began, or stopped, being stepped.
   void add(Chekdestroi& coin);
   void remove(Chekdestroi& coin);
+  // A coin that is going away.
+  void forget(Chekdestroi& coin);
 
  protected:
   void update() override;
@@ -25,7 +28,8 @@ class CoinSpinner : public engine::Behaviour {
  private:
   static constexpr std::size_t kCoinsRoom = 256;  // the pool's coins and markers, with room to spare
   static inline CoinSpinner* latest_ = nullptr;  // the last made; a test may hold several worlds
-  std::vector<Chekdestroi*> coins_;  // in the order they began, as their own updates ran
+  std::vector<Chekdestroi*> known_;  // every coin that points here, stepped or not
+  std::vector<Chekdestroi*> coins_;  // the stepped ones, in the order they began, as their own updates ran
   bool stepping_ = false;
   bool removedWhileStepping_ = false;
 };
