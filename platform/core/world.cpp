@@ -85,7 +85,15 @@ GameObject& World::createObject(std::string_view name, Transform* parent) {
 }
 
 GameObject& World::createTemplate(std::string_view name, Transform* parent) {
-  return makeObject(intern(name), parent, true);
+  GameObject& t = makeObject(intern(name), parent, true);
+  cloneNameOf(t.name());  // interned now, so the first copy in play takes no heap for it
+  return t;
+}
+
+const std::string& World::cloneNameOf(const std::string& name) {
+  fmt::basic_memory_buffer<char, 128> cloneName;
+  fmt::format_to(std::back_inserter(cloneName), "{}(Clone)", name);
+  return intern({cloneName.data(), cloneName.size()});
 }
 
 GameObject& World::cloneTree(const GameObject& original, Transform* parent) {
@@ -117,9 +125,7 @@ GameObject& World::cloneTree(const GameObject& original, Transform* parent) {
 GameObject& World::instantiate(const GameObject& original, Transform* parent) {
   beginBuild();
   GameObject& copy = cloneTree(original, parent);
-  fmt::basic_memory_buffer<char, 128> cloneName;
-  fmt::format_to(std::back_inserter(cloneName), "{}(Clone)", *copy.name_);
-  copy.name_ = &intern({cloneName.data(), cloneName.size()});
+  copy.name_ = &cloneNameOf(*copy.name_);
   endBuild();
   return copy;
 }

@@ -131,6 +131,7 @@ class World {
   friend class GameObject;
   friend class Component;
   GameObject& makeObject(const std::string& internedName, Transform* parent, bool isTemplate);
+  const std::string& cloneNameOf(const std::string& name);
   GameObject& cloneTree(const GameObject& original, Transform* parent);
   void refreshActivity(GameObject& object);
   void refreshComponent(Component& c);
