@@ -106,15 +106,17 @@ void buildContinue(GameObject& root, UImanager& ui) {
   ui.timerforkey = &engine::ui::makeSlider(body, "timerforkey", Layout::at(Anchor::Top, {0, -362}, {460, 16}),
                                            Color::hex(0xf0dcc0), kSunset, 0, 100, 100);
 
+  // "YOU HAVE", the key and the count take the wider share of the row; "COST" and its number the rest.
+  constexpr float kSplit = 0.62f;
   GameObject& keys = engine::ui::makeGroup(body, "keys", Layout::at(Anchor::Top, {0, -382}, {520, 64})).gameObject();
-  text(keys, "havelabel", {Vec2{0}, Vec2{0.5f, 1}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, "YOU HAVE", kType.body, kInk.withAlpha(0.7f),
+  text(keys, "havelabel", {Vec2{0}, Vec2{kSplit, 1}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, "YOU HAVE", kType.body, kInk.withAlpha(0.7f),
        engine::TextAlignment::MiddleLeft);
-  keyIcon(keys, Layout::at(Anchor::Left, {132, 0}, {56, 40}));
-  ui.yourkey = &text(keys, "yourkey", {Vec2{0}, Vec2{0.5f, 1}, Vec2{0.5f}, Vec2{-12, 0}, Vec2{0}}, "0", kType.number, kInk,
+  keyIcon(keys, Layout::at(Anchor::Left, {216, 0}, {56, 40}));
+  ui.yourkey = &text(keys, "yourkey", {Vec2{0}, Vec2{kSplit, 1}, Vec2{0.5f}, Vec2{-12, 0}, Vec2{0}}, "0", kType.number, kInk,
                      engine::TextAlignment::MiddleRight);
-  text(keys, "costlabel", {Vec2{0.5f, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{12, 0}, Vec2{0}}, "COST", kType.body,
+  text(keys, "costlabel", {Vec2{kSplit, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{12, 0}, Vec2{0}}, "COST", kType.body,
        kInk.withAlpha(0.7f), engine::TextAlignment::MiddleLeft);
-  ui.yourkeyneed = &text(keys, "yourkeyneed", {Vec2{0.5f, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, "1", kType.number,
+  ui.yourkeyneed = &text(keys, "yourkeyneed", {Vec2{kSplit, 0}, Vec2{1, 1}, Vec2{0.5f}, Vec2{0}, Vec2{0}}, "1", kType.number,
                          kSunset, engine::TextAlignment::MiddleRight);
 
   // The use-keys button comes first among the card's buttons: it is the one to press.
