@@ -19,6 +19,9 @@ void WaitFor::await_suspend(Routine::Handle h) {
   p.scheduler->arm(p.wait);
 }
 
+// Room for every routine a busy run keeps going, so starting one allocates nothing.
+Scheduler::Scheduler(const Time& time) : time_(time) { entries_.reserve(512); }
+
 Scheduler::~Scheduler() { stopAll(); }
 
 void Scheduler::arm(Wait& wait) const {

@@ -89,7 +89,7 @@ struct Time;
 // Owns the suspended routines and resumes them at the frame's points (see world.hpp).
 class Scheduler {
  public:
-  explicit Scheduler(const Time& time) : time_(time) {}
+  explicit Scheduler(const Time& time);
   ~Scheduler();
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;

@@ -37,6 +37,17 @@ const GameObject& rootOf(const GameObject& o) {
 
 }  // namespace
 
+// Room for the game's largest screens from the start: a rebuild while playing (a banner
+// shown) then allocates nothing.
+UiDrawOrder::UiDrawOrder() {
+  constexpr std::size_t kElements = 2048, kControls = 512;
+  elements_.reserve(kElements);
+  clips_.reserve(kControls);
+  buttons_.reserve(kControls);
+  sliders_.reserve(kControls);
+  scrolls_.reserve(kControls);
+}
+
 bool UiDrawOrder::refresh(const World& world) {
   Canvas::live(world, liveCanvases_);
   liveTreeVersions_.clear();

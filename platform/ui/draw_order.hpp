@@ -50,6 +50,7 @@ struct UiElement {
 
 class UiDrawOrder {
  public:
+  UiDrawOrder();
   // Brings the order up to the world's current structure; true when it was rebuilt.
   bool refresh(const World& world);
   // Recomputes every element's clip from its scroll views' screen rectangles, which
