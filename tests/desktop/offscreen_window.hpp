@@ -18,7 +18,8 @@ namespace engine {
 
 // The window of that size, opened at the first call; nullptr (and a test failure) when it cannot be.
 inline Window* offscreenWindow(int width, int height) {
-  static std::map<std::pair<int, int>, Window*> windows;
+  // Never destroyed either: a map freed at exit would leave its windows unreachable.
+  static auto& windows = *new std::map<std::pair<int, int>, Window*>;
   Window*& window = windows[{width, height}];
   if (window) return window;
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
