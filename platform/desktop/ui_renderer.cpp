@@ -292,8 +292,9 @@ void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const R
     for (std::size_t i = 0; i < slices_.size(); ++i)
       if (!(flatMiddle && i == 4)) addQuad(toScreen, slices_[i].min, slices_[i].max, slices_[i].uvMin, slices_[i].uvMax, color);
     if (flatMiddle) {
-      useBatch(kFlat, white_);
-      addQuad(toScreen, slices_[4].min, slices_[4].max, {0, 1}, {1, 0}, multiply(color, *s->middle));
+      const Color middle = multiply(color, *s->middle);
+      useBatch(kFlat, white_, middle.a >= 1);  // an opaque card's middle needs no blend
+      addQuad(toScreen, slices_[4].min, slices_[4].max, {0, 1}, {1, 0}, middle);
     }
     return;
   }
