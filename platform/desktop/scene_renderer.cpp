@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -624,19 +625,21 @@ void SceneRenderer::collect(const World& world, const Camera& camera, const Mat4
             [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
 }
 
-// Unlit squares facing the camera.
+// Unlit soft dots facing the camera: the shadow blob's disc turned up to the view, drawn
+// with the blobs (blended, no depth write), so a spark has a round glowing edge.
 void SceneRenderer::collectSparks(const Sparks& sparks, const Camera& camera, double now) {
-  const Mat4 facing = glm::mat4_cast(camera.transform().rotation());
-  auto& bucket = opaque_[static_cast<std::size_t>(bucketOf(0, MeshKind::Quad))];
+  constexpr float kDisc = 1.6f;  // the disc's solid core is under a third of its width
+  const Mat4 facing = glm::mat4_cast(camera.transform().rotation()) *
+                      glm::rotate(Mat4(1.0f), -std::numbers::pi_v<float> / 2, Vec3(1, 0, 0));  // the plane's up to the eye
   for (const Sparks::Burst& b : sparks.bursts()) {
     const auto age = static_cast<float>(now - b.start);
-    const float size = Sparks::sparkSize(age);
+    const float size = Sparks::sparkSize(age) * kDisc;
     if (size <= 0) continue;
     const Vec4 color(toLinear(b.color), 1);
     for (int i = 0; i < Sparks::kSparksPerBurst; ++i) {
       Mat4 model = facing * glm::scale(Mat4(1.0f), Vec3(size));
       model[3] = Vec4(b.at + Sparks::sparkOffset(i, age), 1);
-      bucket.push_back({model, color, color, Vec4(0, 0, 0, 1), Vec4(0, 1, 1, 0)});
+      blobs_.push_back({model, color, color, Vec4(0, 0, 0, 1), Vec4(static_cast<float>(kPatternBlob), 1, 1, 0)});
     }
   }
 }
