@@ -34,7 +34,7 @@ class Component {
   static void operator delete(void* p, std::size_t size) noexcept { giveBlock(p, size); }
   // Over-aligned components keep the heap's aligned forms.
   static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
-  static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept { ::operator delete(p, size, a); }
+  static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { ::operator delete(p, a); }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
