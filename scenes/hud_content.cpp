@@ -95,12 +95,13 @@ void buildContinue(GameObject& root, UImanager& ui) {
       &text(body, "showhighscoreinpanellost", Layout::at(Anchor::Top, {0, -98}, {520, 30}), "BEST SCORE: 0", kType.caption, kInk.withAlpha(0.6f));
 
   GameObject& ring = engine::ui::makeGroup(body, "ring", Layout::at(Anchor::Top, {0, -140}, {200, 200})).gameObject();
-  disc(ring, "track", Layout::fill(), Color::hex(0xf0dcc0));
-  engine::Image& fill = disc(ring, "_imgslidercicle", Layout::fill(), kSunset);
+  const std::string band = registerRing(156.0f / 200);  // 22 units wide
+  quiet(engine::ui::makeImage(ring, "track", Layout::fill(), band, Color::hex(0xf0dcc0)));
+  engine::Image& fill = engine::ui::makeImage(ring, "_imgslidercicle", Layout::fill(), band, kSunset);
+  quiet(fill);
   fill.fillMethod = engine::FillMethod::Radial360;
   fill.fillOrigin = engine::FillOrigin::Top;
   ui._imgslidercicle = &fill;
-  disc(ring, "hole", inset(22, 22), kCream);
   ui.showdelay = &text(ring, "showdelay", Layout::fill(), "5", kType.display, kInk);
 
   ui.timerforkey = &engine::ui::makeSlider(body, "timerforkey", Layout::at(Anchor::Top, {0, -362}, {460, 16}),

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "ads/test_ad_view.hpp"
 #include "platform/core/behaviour.hpp"
@@ -27,18 +30,33 @@ using engine::Vec2;
 using engine::ui::Anchor;
 
 
-// A white disc with a soft edge, tinted by the images that use it.
-void registerDisc() {
-  if (engine::sprites().find(kDisc)) return;
+namespace {
+// A white disc with soft edges, tinted by the images that use it; hole: the empty middle's
+// diameter as a share of the disc's, 0 for none.
+engine::Bitmap paintDisc(float hole) {
   constexpr int size = 128;
   engine::Bitmap disc{size, size, std::vector<std::uint8_t>(size * size * 4, 255)};
+  const float inner = hole * size / 2.0f;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const float d = std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f);
-      const float alpha = std::clamp(size / 2.0f - d, 0.0f, 1.0f);
+      float alpha = std::clamp(size / 2.0f - d, 0.0f, 1.0f);
+      if (inner > 0) alpha *= std::clamp(d - inner, 0.0f, 1.0f);
       disc.rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255);
     }
-  engine::sprites().set(kDisc, std::move(disc));
+  return disc;
+}
+}  // namespace
+
+void registerDisc() {
+  if (engine::sprites().find(kDisc)) return;
+  engine::sprites().set(kDisc, paintDisc(0));
+}
+
+std::string registerRing(float hole) {
+  const std::string name = fmt::format("hud_ring_{:.0f}", hole * 100);
+  if (!engine::sprites().find(name)) engine::sprites().set(name, paintDisc(hole));
+  return name;
 }
 
 Layout inset(float dx, float dy) { return {Vec2{0}, Vec2{1}, Vec2{0.5f}, Vec2{0}, Vec2{-2 * dx, -2 * dy}}; }

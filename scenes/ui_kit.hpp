@@ -55,6 +55,10 @@ inline constexpr TypeScale kType;
 
 // Registers the soft-edged white disc sprite the icons tint (once per process).
 void registerDisc();
+// A white ring of soft edges whose hole is that share of its width (0.5: half), registered
+// once; its sprite name. Drawn as a disc covered by a disc of the card's colour, a ring
+// would cost one more blended pass.
+std::string registerRing(float hole);
 // Stretched over the parent, dx and dy in from its sides.
 Layout inset(float dx, float dy);
 // A horizontal band of the parent between heights y0 and y1 (fractions), padX in.
