@@ -28,4 +28,48 @@ std::optional<Color> uniformMiddle(const Bitmap& picture) {
   return Color{first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f};
 }
 
+int uniformReach(const Bitmap& picture, int border) {
+  if (!uniformMiddle(picture) || border <= 0 || 2 * border > std::min(picture.width, picture.height)) return 0;
+  const std::uint8_t* middle = picture.pixel(picture.width / 2, picture.height / 2);
+  const auto same = [&](int x, int y) { return std::equal(middle, middle + 4, picture.pixel(x, y)); };
+  // What the edges sample: the middle's span, a pixel wider on each side for the filter.
+  const int x0 = border - 1, x1 = picture.width - border + 1;
+  const int y0 = border - 1, y1 = picture.height - border + 1;
+  int reach = 0;
+  for (int k = 1; k <= border; ++k) {
+    bool uniform = true;
+    for (int x = x0; uniform && x < x1; ++x) uniform = same(x, border - k) && same(x, picture.height - border + k - 1);
+    for (int y = y0; uniform && y < y1; ++y) uniform = same(border - k, y) && same(picture.width - border + k - 1, y);
+    if (!uniform) break;
+    reach = k;
+  }
+  return std::max(reach - 1, 0);
+}
+
+void splitEdges(std::vector<SliceQuad>& quads, float share, std::vector<SliceQuad>& flat) {
+  flat.clear();
+  if (quads.size() != 9 || share <= 0) return;
+  // axis 0: x, 1: y; innerAtMax: the middle lies past the quad's max on that axis.
+  const auto cut = [&](SliceQuad& q, int axis, bool innerAtMax) {
+    const float lo = q.min[axis], hi = q.max[axis];
+    const float at = innerAtMax ? hi - share * (hi - lo) : lo + share * (hi - lo);
+    const float uvAt = q.uvMin[axis] + (at - lo) / (hi - lo) * (q.uvMax[axis] - q.uvMin[axis]);
+    SliceQuad inner = q;
+    if (innerAtMax) {
+      inner.min[axis] = at;
+      q.max[axis] = at;
+      q.uvMax[axis] = uvAt;
+    } else {
+      inner.max[axis] = at;
+      q.min[axis] = at;
+      q.uvMin[axis] = uvAt;
+    }
+    flat.push_back(inner);
+  };
+  cut(quads[1], 1, true);   // bottom
+  cut(quads[7], 1, false);  // top
+  cut(quads[3], 0, true);   // left
+  cut(quads[5], 0, false);  // right
+}
+
 }  // namespace engine

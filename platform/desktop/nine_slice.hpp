@@ -27,4 +27,14 @@ void nineSlice(const Rect& rect, float corner, Vec2 uvBorder, std::vector<SliceQ
 // middle does; then a renderer may fill a nine-slice's middle without sampling.
 std::optional<Color> uniformMiddle(const Bitmap& picture);
 
+// How many pixels of each `border`-pixel border, counted outward from the middle, hold
+// only the middle's colour where an edge samples them (the least of the four sides, less
+// one for the filtering at its end); 0 when the middle is not of one colour.
+int uniformReach(const Bitmap& picture, int border);
+
+// Cuts the inner `share` of each edge's thickness (the part next to the middle) off the
+// nine quads of nineSlice into `flat` (cleared first): parts of the middle's colour that
+// a renderer may fill without sampling, as it does the middle.
+void splitEdges(std::vector<SliceQuad>& quads, float share, std::vector<SliceQuad>& flat);
+
 }  // namespace engine

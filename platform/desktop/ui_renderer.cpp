@@ -288,13 +288,17 @@ void UiRenderer::addImage(const Image& image, const glm::mat3& toScreen, const R
     const Vec2 uvBorder = image.sliceBorder / s->size;
     nineSlice(rect, image.sliceSize, uvBorder, slices_);
     // A middle of one colour is drawn flat: most of a card's pixels then sample nothing.
+    // So is the part of each edge next to it (a card's face, inside its shadow).
     const bool flatMiddle = s->middle.has_value() && slices_.size() == 9;
+    flatSlices_.clear();
+    if (flatMiddle) splitEdges(slices_, reachShare(*s, image), flatSlices_);
     for (std::size_t i = 0; i < slices_.size(); ++i)
       if (!(flatMiddle && i == 4)) addQuad(toScreen, slices_[i].min, slices_[i].max, slices_[i].uvMin, slices_[i].uvMax, color);
     if (flatMiddle) {
       const Color middle = multiply(color, *s->middle);
       useBatch(kFlat, white_, middle.a >= 1);  // an opaque card's middle needs no blend
       addQuad(toScreen, slices_[4].min, slices_[4].max, {0, 1}, {1, 0}, middle);
+      for (const SliceQuad& q : flatSlices_) addQuad(toScreen, q.min, q.max, {0, 1}, {1, 0}, middle);
     }
     return;
   }
@@ -365,6 +369,16 @@ void UiRenderer::addPolygon(const glm::mat3& toScreen, const Rect& rect, const R
   }
 }
 
+float UiRenderer::reachShare(const SpriteTexture& s, const Image& image) {
+  if (s.reachBorder != image.sliceBorder) {
+    const Bitmap* picture = sprites().find(image.sprite);
+    const int border = static_cast<int>(image.sliceBorder);
+    s.reachShare = picture && border > 0 ? static_cast<float>(uniformReach(*picture, border)) / image.sliceBorder : 0;
+    s.reachBorder = image.sliceBorder;
+  }
+  return s.reachShare;
+}
+
 const UiRenderer::SpriteTexture* UiRenderer::sprite(const std::string& name, bool mipmaps) {
   const SpriteStore& store = sprites();
   const std::uint64_t revision = store.revision(name);
@@ -385,6 +399,7 @@ const UiRenderer::SpriteTexture* UiRenderer::sprite(const std::string& name, boo
   s.revision = revision;
   s.size = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
   s.middle = uniformMiddle(*picture);
+  s.reachBorder = -1;
   glBindTexture(GL_TEXTURE_2D, 0);
   return &s;
 }

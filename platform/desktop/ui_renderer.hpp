@@ -81,6 +81,9 @@ class UiRenderer {
     std::uint64_t revision = 0;
     Vec2 size{0.0f};
     std::optional<Color> middle;  // the middle third's one colour, when it has one
+    // The share of a border of reachBorder pixels that is the middle's colour too
+    // (uniformReach), worked out for the slice border last drawn with.
+    mutable float reachBorder = -1, reachShare = 0;
   };
 
   void drawElement(const UiElement& e);
@@ -96,6 +99,7 @@ class UiRenderer {
   // Uploaded on first use, with mipmaps if asked: a nine-slice's corners are drawn near
   // their own size or larger, where mipmaps only cost a level of detail per pixel.
   const SpriteTexture* sprite(const std::string& name, bool mipmaps);
+  static float reachShare(const SpriteTexture& s, const Image& image);
   void uploadAtlas();
 
   FontAtlas font_;
@@ -112,7 +116,7 @@ class UiRenderer {
   std::vector<Batch> batches_;
   std::vector<GlyphQuad> glyphs_;
   std::vector<Vec2> fan_;
-  std::vector<SliceQuad> slices_;
+  std::vector<SliceQuad> slices_, flatSlices_;
   const UiElement* current_ = nullptr;
   Vec2 screen_{0.0f};
   Color sceneDim_{0, 0, 0, 0};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -56,6 +58,47 @@ TEST(NineSliceTest, AMiddleOfOneColourIsFoundAndAnyOtherIsNot) {
   EXPECT_EQ(*middle, Color::white());
   picture.rgba[(static_cast<std::size_t>(5) * 9 + 4) * 4 + 3] = 254;
   EXPECT_FALSE(uniformMiddle(picture).has_value());
+}
+
+// A 12-pixel picture with 6-pixel borders: white everywhere but its outer `frame` pixels
+// (the shadow), transparent.
+Bitmap framedPicture(int frame) {
+  Bitmap picture{12, 12, std::vector<std::uint8_t>(12 * 12 * 4, 255)};
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x)
+      if (std::min({x, y, 11 - x, 11 - y}) < frame) picture.rgba[(static_cast<std::size_t>(y) * 12 + x) * 4 + 3] = 0;
+  return picture;
+}
+
+// The middle's colour reaches 6 - frame pixels into each border, one less is kept for the
+// filter; a single odd pixel on one side's sampled span limits every side.
+TEST(NineSliceTest, TheMiddlesColourReachesIntoTheBordersAsFarAsEveryEdgeHasIt) {
+  EXPECT_EQ(uniformReach(framedPicture(2), 6), 3);
+  EXPECT_EQ(uniformReach(framedPicture(0), 6), 5);
+  Bitmap odd = framedPicture(2);
+  odd.rgba[(static_cast<std::size_t>(6) * 12 + 3) * 4] = 0;  // the left border, 3 in from the middle
+  EXPECT_EQ(uniformReach(odd, 6), 1);
+  EXPECT_EQ(uniformReach(Bitmap{12, 12, std::vector<std::uint8_t>(12 * 12 * 4, 0)}, 0), 0);
+}
+
+// The edges lose their inner share to the flat list; the pieces still tile the rect and
+// each cut edge samples only its outer part of the picture.
+TEST(NineSliceTest, SplitEdgesHandsTheInnerPartOfEachEdgeToTheFlatFill) {
+  std::vector<SliceQuad> quads, flat;
+  nineSlice(Rect{{0, 0}, {200, 100}}, 40, {0.25f, 0.25f}, quads);
+  splitEdges(quads, 0.5f, flat);
+  ASSERT_EQ(flat.size(), 4u);
+  EXPECT_FLOAT_EQ(area(quads) + area(flat), 200 * 100);
+  const SliceQuad& bottom = quads[1];
+  EXPECT_EQ(bottom.max.y, 20);
+  EXPECT_FLOAT_EQ(bottom.uvMax.y, 1 - 0.125f);
+  EXPECT_EQ(flat[0].min.y, 20);
+  EXPECT_EQ(flat[0].max.y, 40);
+  const SliceQuad& right = quads[5];
+  EXPECT_EQ(right.min.x, 180);
+  EXPECT_FLOAT_EQ(right.uvMin.x, 1 - 0.125f);
+  splitEdges(quads, 0, flat);
+  EXPECT_TRUE(flat.empty());
 }
 
 }  // namespace
