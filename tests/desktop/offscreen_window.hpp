@@ -23,6 +23,9 @@ inline Window* offscreenWindow(int width, int height) {
   Window*& window = windows[{width, height}];
   if (window) return window;
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Software GL draws on this thread: its rasteriser threads would live until exit, where
+  // the leak checker's stop-the-world tracer can crash on them.
+  setenv("LP_NUM_THREADS", "0", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     ADD_FAILURE() << SDL_GetError();
     return nullptr;
