@@ -5,22 +5,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/core/sanitizer.hpp"
+
 namespace engine {
 namespace {
 
 // Under AddressSanitizer every block goes back to the heap, so a use after the end of an
 // object, a component or a routine is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kReuse = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kReuse = false;
-#else
-constexpr bool kReuse = true;
-#endif
-#else
-constexpr bool kReuse = true;
-#endif
+constexpr bool kReuse = !kAddressSanitized;
 
 // Free blocks by size class (multiples of kGrain up to kLargest); larger ones go to the
 // heap each time. An empty class is refilled with a slab of blocks made at once, so a

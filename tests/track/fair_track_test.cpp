@@ -10,6 +10,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/sanitizer.hpp"
 #include "platform/core/world.hpp"
 #include "platform/graphics/mesh_renderer.hpp"
 #include "platform/physics/collider.hpp"
@@ -96,17 +97,7 @@ sim::Appearance closestAppearance(std::uint32_t seed, double seconds) {
 
 // Under the sanitizers a frame costs some twenty times as much: that build samples two
 // seeds of the start; the others play them all.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+constexpr bool kSanitized = engine::kAddressSanitized;
 
 struct Play {
   std::uint32_t seed;
